@@ -1,0 +1,128 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace Engine
+{
+namespace
+{
+[[noreturn]] void Fail(const std::string& action, const std::string& path, int error = errno)
+{
+    throw std::system_error(error, std::generic_category(), "cannot " + action + " " + path);
+}
+
+// A file descriptor that closes itself.
+class OpenFile
+{
+public:
+    // Without O_NONBLOCK, a pipe in the file's place would hang the open.
+    OpenFile(const std::string& path, int flags)
+        : _path(path), _fd(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666))
+    {
+        if (_fd < 0)
+            Fail("open", path);
+    }
+
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_fd); }
+
+    std::string Read(std::size_t maxSize) const
+    {
+        struct stat status = {};
+        if (fstat(_fd, &status) != 0)
+            Fail("read", _path);
+        if (!S_ISREG(status.st_mode))
+            Fail("read", _path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+        if (static_cast<std::size_t>(status.st_size) > maxSize)
+            Fail("read", _path, EFBIG);
+
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        for (std::size_t done = 0; done < bytes.size();)
+        {
+            const ssize_t count = TEMP_FAILURE_RETRY(read(_fd, &bytes[done], bytes.size() - done));
+            if (count <= 0)
+                Fail("read", _path, count == 0 ? EIO : errno);
+            done += static_cast<std::size_t>(count);
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const
+    {
+        while (!bytes.empty())
+        {
+            const ssize_t count = TEMP_FAILURE_RETRY(write(_fd, bytes.data(), bytes.size()));
+            if (count < 0)
+                Fail("write", _path);
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    void Sync() const
+    {
+        if (TEMP_FAILURE_RETRY(fsync(_fd)) != 0)
+            Fail("sync", _path);
+    }
+
+private:
+    std::string _path;
+    int _fd;
+};
+}
+
+void FileSteps::Write(const std::string& path, std::string_view bytes)
+{
+    OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC).Write(bytes);
+}
+
+void FileSteps::Sync(const std::string& path)
+{
+    OpenFile(path, O_RDONLY).Sync();
+}
+
+void FileSteps::Rename(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        Fail("replace", to);
+}
+
+std::string ReadFile(const std::string& path, std::size_t maxSize)
+{
+    return OpenFile(path, O_RDONLY).Read(maxSize);
+}
+
+void AppendToFile(const std::string& path, std::string_view bytes)
+{
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes, FileSteps& steps)
+{
+    const std::string temporary = path + ".tmp";
+    try
+    {
+        steps.Write(temporary, bytes);
+        steps.Sync(temporary);
+        steps.Rename(temporary, path);
+    }
+    catch (...)
+    {
+        unlink(temporary.c_str());
+        throw;
+    }
+    steps.Sync(std::filesystem::absolute(path).parent_path());
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes)
+{
+    FileSteps steps;
+    ReplaceFile(path, bytes, steps);
+}
+}
