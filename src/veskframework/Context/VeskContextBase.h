@@ -1,0 +1,56 @@
+#pragma once
+
+#include "veskframework/Context/VeskFeatureBase.h"
+#include "veskframework/Systems/VeskSystemsContext.h"
+
+#include <map>
+#include <optional>
+
+namespace Vesk::inline Context
+{
+using VeskFeaturesGroups = std::map<int, VeskFeatures>;
+
+// Owns the services and pools of one game world and runs its systems frame by frame.
+// The subclass owns the features, so the systems are destroyed first, then the services, and the pools last.
+class VeskContextBase
+{
+public:
+    VeskContextBase(const VeskContextBase&) = delete;
+    VeskContextBase& operator=(const VeskContextBase&) = delete;
+    virtual ~VeskContextBase();
+
+    VeskInjector& Injector() { return _injector; }
+    VeskPoolsContext& Pools() { return _pools; }
+    // The services, and everything below, exist from Init on; std::bad_optional_access is thrown before.
+    VeskServicesContext& Services() { return _services.value(); }
+
+    // Injects every system, which creates the services that its fields name, and orders each group.
+    // Both arguments must outlive the context.
+    void Init(IVeskServicesInitData& servicesInitData, IVeskSystemsInitData& systemsInitData);
+
+    // One frame: a requested switch, the active group's systems, the frame boundary.
+    void Run();
+
+    std::optional<int> ActiveFeaturesGroupId() const;
+    // The switch clears every pool. No id asks for no group at all.
+    void RequestFeaturesGroupSwitchOnNextRun(std::optional<int> groupId);
+    // A group's systems in their run order.
+    const std::vector<IVeskSystem*>& GetAllSystems(int groupId) const;
+
+    virtual const VeskFeaturesGroups& FeaturesGroups() const = 0;
+    // Features whose systems join every group.
+    virtual const VeskFeatures* BackgroundFeatures() const { return nullptr; }
+
+protected:
+    VeskContextBase();
+
+private:
+    void AddInjectorSources();
+    void OnFeaturesGroupSwitch();
+
+    VeskInjector _injector;
+    VeskPoolsContext _pools;
+    std::optional<VeskServicesContext> _services;
+    std::optional<VeskSystemsContext> _systems;
+};
+}
