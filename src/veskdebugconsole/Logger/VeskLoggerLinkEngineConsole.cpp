@@ -1,0 +1,27 @@
+#include "veskdebugconsole/Logger/VeskLoggerLinkEngineConsole.h"
+
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+
+namespace VeskDebugConsole::inline Logger
+{
+VeskLoggerLinkEngineConsole::VeskLoggerLinkEngineConsole(LogEvent& evLog, Engine::Log& console,
+                                                         bool useEngineConsoleLevels)
+    : _console(console), _useEngineConsoleLevels(useEngineConsoleLevels),
+      _subscription(evLog.Subscribe([this](const LogItem& item) { PrintLog(item); }))
+{
+}
+
+void VeskLoggerLinkEngineConsole::PrintLog(const LogItem& item) const
+{
+    std::string text = _useEngineConsoleLevels ? "" : '[' + Engine::EnumName(item.Type) + ']';
+    text += '[' + item.Tag + "] " + item.Msg;
+
+    if (item.Type <= ELogType::Info)
+        _console.Info(std::move(text));
+    else if (item.Type == ELogType::Error && _useEngineConsoleLevels)
+        _console.Error(std::move(text));
+    else
+        _console.Warning(std::move(text));
+}
+}
