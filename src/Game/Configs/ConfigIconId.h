@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Configs/ConfigAsset.h"
+
+#include <array>
+#include <string>
+
+namespace Game::inline Configs
+{
+// The identity of a kind of side icon.
+struct ConfigIconId : ConfigAsset
+{
+    // The kinds that the scene has a picture for.
+    static constexpr std::array KNOWN_IDS{"gift", "details", "orders", "boost"};
+
+    std::string Id;
+};
+}
