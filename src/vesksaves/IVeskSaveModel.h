@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 namespace VeskSaves
 {
 // Marks the root record of a save.
@@ -7,4 +9,7 @@ struct IVeskSaveModel
 {
     bool operator==(const IVeskSaveModel&) const = default;
 };
+
+template <typename T>
+concept SaveModel = std::derived_from<T, IVeskSaveModel>;
 }
