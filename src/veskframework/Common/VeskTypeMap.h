@@ -22,6 +22,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<TBase>>& All() const { return _all; }
+    TBase& Get(std::type_index key) const { return *_map.at(key); }
 
     // create returns a unique_ptr to the new object and is called only when the key has none.
     template <class TCreate>

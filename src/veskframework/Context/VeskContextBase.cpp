@@ -97,10 +97,12 @@ void VeskContextBase::AddInjectorSources()
 {
     _injector.AddSource(*_services);
     _injector.AddSource(_pools);
+    _injector.AddSource(_ecs);
 }
 
 void VeskContextBase::OnFeaturesGroupSwitch()
 {
     _pools.Clear();
+    _ecs.Clear();
 }
 }

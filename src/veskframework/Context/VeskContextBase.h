@@ -10,7 +10,7 @@ namespace Vesk::inline Context
 {
 using VeskFeaturesGroups = std::map<int, VeskFeatures>;
 
-// Owns the services and pools of one game world and runs its systems frame by frame.
+// Owns the services, pools and entities of one game world and runs its systems frame by frame.
 // The subclass owns the features, so the systems are destroyed first, then the services, and the pools last.
 class VeskContextBase
 {
@@ -21,7 +21,8 @@ public:
 
     VeskInjector& Injector() { return _injector; }
     VeskPoolsContext& Pools() { return _pools; }
-    // The services, and everything below, exist from Init on; std::bad_optional_access is thrown before.
+    VeskEcs& GetEcs() { return _ecs; }
+    // The services and the groups exist from Init on; using them earlier throws std::bad_optional_access.
     VeskServicesContext& Services() { return _services.value(); }
 
     // Injects every system, which creates the services that its fields name, and orders each group.
@@ -32,7 +33,7 @@ public:
     void Run();
 
     std::optional<int> ActiveFeaturesGroupId() const;
-    // The switch clears every pool. No id asks for no group at all.
+    // The switch clears every pool and the entity world. No id asks for no group at all.
     void RequestFeaturesGroupSwitchOnNextRun(std::optional<int> groupId);
     // A group's systems in their run order.
     const std::vector<IVeskSystem*>& GetAllSystems(int groupId) const;
@@ -50,6 +51,7 @@ private:
 
     VeskInjector _injector;
     VeskPoolsContext _pools;
+    VeskEcs _ecs;
     std::optional<VeskServicesContext> _services;
     std::optional<VeskSystemsContext> _systems;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "veskframework/Ecs/VeskEcs.h"
 #include "veskframework/Pools/VeskPoolsContext.h"
 #include "veskframework/Services/VeskServicesContext.h"
 
@@ -19,6 +20,7 @@ template <class T>
 struct VeskFieldSource<T*>
 {
     static_assert(sizeof(T) > 0, "include the header of every service that the system's fields name");
+    static_assert(!std::derived_from<T, VeskFilterBase>, "a system holds a filter by value");
 };
 
 template <std::derived_from<VeskServiceBase> TService>
@@ -44,5 +46,33 @@ struct VeskFieldSource<TView*>
         pools.Get(view);
         return view;
     }
+};
+
+template <>
+struct VeskFieldSource<VeskEcs*>
+{
+    using Source = VeskEcs;
+    static VeskEcs* Retrieve(Source& ecs) { return &ecs; }
+};
+
+template <class T>
+struct VeskFieldSource<IVeskCompGet<T>*>
+{
+    using Source = VeskEcs;
+    static IVeskCompGet<T>* Retrieve(Source& ecs) { return &ecs.GetCompGetter<T>(); }
+};
+
+template <class T>
+struct VeskFieldSource<IVeskCompFull<T>*>
+{
+    using Source = VeskEcs;
+    static IVeskCompFull<T>* Retrieve(Source& ecs) { return &ecs.GetCompFull<T>(); }
+};
+
+template <std::derived_from<VeskFilterBase> TFilter>
+struct VeskFieldSource<TFilter>
+{
+    using Source = VeskEcs;
+    static TFilter Retrieve(Source& ecs) { return ecs.GetFilter<TFilter>(); }
 };
 }
