@@ -26,8 +26,11 @@ public:
         return _entriesCount++ + _ptrsOffset;
     }
 
+    // Throws std::out_of_range for a pointer outside the storage.
     T& Get(int ptr) { return *_entries.at(ptr - _ptrsOffset); }
     const T& Get(int ptr) const { return *_entries.at(ptr - _ptrsOffset); }
+    // Unchecked, for a pointer that Add handed out.
+    T& operator[](int ptr) { return *_entries[ptr - _ptrsOffset]; }
 
     void Remove(int ptr) { _releasedPtrs.push_back(ptr); }
 

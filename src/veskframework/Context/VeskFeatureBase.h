@@ -38,8 +38,8 @@ private:
     template <class TSystem>
     void AddSystem()
     {
-        std::unique_ptr<IVeskSystem> object(new TSystem());
-        VeskReflection::SystemType type = VeskReflection::DescribeSystem(dynamic_cast<TSystem&>(*object));
+        auto object = std::make_unique<TSystem>();
+        VeskReflection::SystemType type = VeskReflection::DescribeSystem(*object);
         _systems.push_back({std::move(object), std::move(type), &InjectInto<TSystem>});
     }
 

@@ -28,7 +28,7 @@ public:
         Enumerator& operator=(const Enumerator&) = delete;
         ~Enumerator() { _owner.OnEnumeratorEnd(); }
 
-        T& operator*() const { return _owner._entries.Get(_owner.AliveEntryPtr(_cursor)); }
+        T& operator*() const { return _owner._entries[_owner.AliveEntryPtr(_cursor)]; }
         void operator++() { _owner.SetCursor(_level, ++_cursor); }
         bool operator==(std::default_sentinel_t) const { return _cursor >= _aliveCount; }
 
@@ -50,7 +50,7 @@ protected:
     T& Add()
     {
         const int entryPtr = _entries.Add();
-        T& entry = _entries.Get(entryPtr);
+        T& entry = _entries[entryPtr];
         entry = T{};
         AddSafe(entryPtr);
         return entry;
