@@ -3,13 +3,13 @@
 #include "veskframework/Injection/VeskFieldSources.h"
 #include "veskframework/Reflection/VeskDescribe.h"
 
-#include <any>
 #include <typeindex>
 #include <unordered_map>
 
 namespace Vesk::inline Injection
 {
-// Fills the fields that a class lists with VESK_INJECT. Each field type is resolved once and its value shared.
+// Fills the fields that a class lists with VESK_INJECT. The sources keep one object for each field type, so all
+// fields of a type share it.
 class VeskInjector
 {
 public:
@@ -22,32 +22,26 @@ public:
 
     // A field without a source keeps its value.
     template <class TTarget>
-    void InjectInto(TTarget& target)
+    void InjectInto(TTarget& target) const
     {
         VeskFieldsList::ForEach(target, [this](auto& field) { TryInjectIntoField(field); });
     }
 
 private:
-    using Retriever = std::any (*)(void* source);
-
     template <class TField>
-    void TryInjectIntoField(TField& field)
+    void TryInjectIntoField(TField& field) const
     {
         using FieldSource = VeskFieldSource<TField>;
         if constexpr (requires { typename FieldSource::Source; })
         {
             using Source = typename FieldSource::Source;
-            const Retriever retrieve = [](void* source) {
-                return std::any(FieldSource::Retrieve(*static_cast<Source*>(source)));
-            };
-            if (const std::any* value = Resolve(typeid(TField), typeid(Source), retrieve))
-                field = std::any_cast<TField>(*value);
+            if (void* source = FindSource(typeid(Source)))
+                field = FieldSource::Retrieve(*static_cast<Source*>(source));
         }
     }
 
-    const std::any* Resolve(std::type_index fieldType, std::type_index sourceType, Retriever retrieve);
+    void* FindSource(std::type_index sourceType) const;
 
     std::unordered_map<std::type_index, void*> _sources;
-    std::unordered_map<std::type_index, std::any> _fieldTypeToObject;
 };
 }

@@ -2,6 +2,7 @@
 
 #include "veskframework/Pools/VeskPool.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace Vesk::inline Pools

@@ -19,14 +19,19 @@ public:
     class Enumerator
     {
     public:
-        explicit Enumerator(VeskPool& owner)
-            : _owner(owner), _aliveCount(owner.Count()), _level(owner.OnEnumeratorStart())
+        // A loop over an empty pool, by far the most common, runs no body and so needs no level.
+        explicit Enumerator(VeskPool& owner) : _owner(owner), _aliveCount(owner.Count())
         {
-            _owner.SetCursor(_level, _cursor);
+            if (_aliveCount != 0)
+                _level = _owner.OnEnumeratorStart();
         }
         Enumerator(const Enumerator&) = delete;
         Enumerator& operator=(const Enumerator&) = delete;
-        ~Enumerator() { _owner.OnEnumeratorEnd(); }
+        ~Enumerator()
+        {
+            if (_aliveCount != 0)
+                _owner.OnEnumeratorEnd();
+        }
 
         T& operator*() const { return _owner._entries[_owner.AliveEntryPtr(_cursor)]; }
         void operator++() { _owner.SetCursor(_level, ++_cursor); }
@@ -35,7 +40,7 @@ public:
     private:
         VeskPool& _owner;
         int _aliveCount;
-        int _level;
+        int _level = 0;
         int _cursor = 0;
     };
 

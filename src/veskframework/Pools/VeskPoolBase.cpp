@@ -7,6 +7,10 @@
 
 namespace Vesk::inline Pools
 {
+VeskPoolBase::VeskPoolBase() = default;
+
+VeskPoolBase::~VeskPoolBase() = default;
+
 void VeskPoolBase::Remove(int iteratorLevel)
 {
     AddDelayedOp(false, CurrentEntryPtr(iteratorLevel));

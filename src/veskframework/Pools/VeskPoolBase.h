@@ -14,6 +14,8 @@ class VeskPoolBase : public IVeskPoolInternal
 public:
     static constexpr int INNERMOST_LOOP = -1;
 
+    ~VeskPoolBase() override;
+
     int Count() const { return _aliveCount; }
     bool IsEmpty() const { return _aliveCount == 0; }
 
@@ -22,6 +24,8 @@ public:
     void RemoveAll();
 
 protected:
+    VeskPoolBase();
+
     void OnNextFrame() override {}
     void Clear() override
     {
@@ -51,10 +55,11 @@ protected:
     }
     void RemoveSafe(int entryPtr);
 
-    // Returns the new loop's level.
+    // Returns the level of the new loop, which stands on the first entry.
     int OnEnumeratorStart()
     {
         VeskArrayHelper::ResizeOnDemand(_cursorByLevel, _goingIteratorsCount);
+        _cursorByLevel[_goingIteratorsCount] = 0;
         return _goingIteratorsCount++;
     }
     void SetCursor(int iteratorLevel, int position) { _cursorByLevel[iteratorLevel] = position; }
