@@ -92,4 +92,5 @@ struct ConfigAreas : ConfigAsset
     // Indexed by the area's number, which starts at 1; entry 0 is empty.
     std::vector<ConfigArea> Areas;
 };
+BOOST_DESCRIBE_STRUCT(ConfigAreas, (), (Areas))
 }

@@ -23,6 +23,8 @@ public:
     Engine::LocalizedString NameLocStr;
 
 private:
+    friend class ConfigChecks;
+
     float _lvlCostBase = 0;
     float _lvlCostK = 0;
     float _lvlCostX = 0;
