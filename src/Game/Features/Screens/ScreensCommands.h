@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Game/Configs/Offers/ConfigFastOffer.h"
+#include "Game/Helpers/VariantData.h"
+#include "veskframework/Pools/VeskEntries.h"
+
+#include <typeindex>
+
+namespace Game::inline Features::inline Screens::inline Commands
+{
+// Asks for a screen. The payloads come back in its ScreenShownEv.
+struct ScreenShowCmd : Vesk::IVeskEntryNfSignal
+{
+    void Set(std::type_index screenType, bool canHideCurrentScreen)
+    {
+        ScreenType = screenType;
+        CanHideCurrentScreen = canHideCurrentScreen;
+    }
+
+    template <typename T>
+    void Set(bool canHideCurrentScreen)
+    {
+        Set(typeid(T), canHideCurrentScreen);
+    }
+
+    template <typename T>
+    void SetFastOffer(const ConfigFastOffer& config)
+    {
+        Set<T>(true);
+        DataA = {.Ref = &config};
+    }
+
+    std::type_index ScreenType = typeid(void);
+    VariantData DataA;
+    VariantData DataB;
+    bool CanHideCurrentScreen = false;
+};
+
+// Asks to close a screen. It wins over a ScreenShowCmd for that screen in the same frame.
+struct ScreenHideCmd : Vesk::IVeskEntryNfSignal
+{
+    void Set(std::type_index screenType) { ScreenType = screenType; }
+
+    template <typename T>
+    void Set()
+    {
+        Set(typeid(T));
+    }
+
+    std::type_index ScreenType = typeid(void);
+};
+}
