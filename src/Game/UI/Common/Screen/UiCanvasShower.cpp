@@ -1,5 +1,6 @@
 #include "Game/UI/Common/Screen/UiCanvasShower.h"
 
+#include "Game/UI/Common/Scroll/UiScrollView.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Node.h"
 
@@ -41,6 +42,7 @@ UiCanvasShower::Refs UiCanvasShower::Collect(Engine::Node& view, const Nodes& ne
 
     return {.Canvases = FindOwn<Engine::Canvas>(view, nestedViews),
             .Raycasters = FindOwn<Engine::Raycaster>(view, nestedViews),
+            .Scrolls = FindOwn<UiScrollView>(view, nestedViews),
             .Masks = FindOwn<Engine::RectMask>(view, nestedViews)};
 }
 
@@ -53,5 +55,6 @@ void UiCanvasShower::SetShown(bool isOn)
     SetEnabled(_refs.Canvases, isOn);
     SetEnabled(_refs.Raycasters, isOn);
     SetEnabled(_refs.Masks, isOn);
+    SetEnabled(_refs.Scrolls, isOn);
 }
 }
