@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whichever packages of packages.txt are missing.
+# Usage: setup.sh [PACKAGE...]
+# Installs whichever packages of packages.txt, and of those named, are missing.
 set -euo pipefail
 
 list="$(dirname "${BASH_SOURCE[0]}")/packages.txt"
@@ -12,7 +13,7 @@ fi
 missing=()
 while read -r package; do
     dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
-done < <(grep -v -e '^#' -e '^$' "$list")
+done < <(printf '%s\n' "$@" | cat "$list" - | grep -v -e '^#' -e '^$')
 ((${#missing[@]} > 0)) || exit 0
 
 as_root=()
