@@ -121,6 +121,21 @@ TEST(BrokenContent, ValuesThatWouldCrashOrStrandAPlayerAreRefused)
     });
 }
 
+TEST(BrokenContent, OrdersWithMoreKindsThanACardShowsAreRefused)
+{
+    // Only the shipped content has an area with enough stands.
+    for (const auto& [field, value] : {std::pair{"TypesMin", "0"}, {"TypesMax", "6"}})
+    {
+        EditedContent edited;
+        std::filesystem::copy(SPANNER_ASSETS_DIR "/config", edited.Path("config"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        edited.Set("config/areas.json", std::string("/Areas/3/_orderDetails/0/") + field, value);
+        EXPECT_EQ(edited.Fault(),
+                  "config/areas.json: Areas[3]._orderDetails[0]: must give orders from 1 to 4 kinds of detail");
+    }
+}
+
 TEST(BrokenContent, FilesThatCannotBeParsedAreRefused)
 {
     EditedContent edited;

@@ -67,6 +67,42 @@ TEST_F(StartingFromASave, ALaterStartGetsEverythingBackUnderTheRunningVersions)
     EXPECT_THAT(Files(), testing::SizeIs(1));
 }
 
+// Players hold files like this one. When the test fails, mend the code or the content, never the file.
+TEST_F(StartingFromASave, ASaveOfTheFirstVersionLoadsWholeWithTheShippedContent)
+{
+    Put("save.bdt", Engine::ReadFile(SPANNER_FIXTURES_DIR "/saves/1.0.0.bdt", VeskSaves::MAX_SAVE_SIZE));
+    const Content shipped = LoadContent(SPANNER_ASSETS_DIR);
+
+    const LoadedModels start = Start(true, shipped.Configs);
+
+    EXPECT_THAT(Errors, IsEmpty());
+    EXPECT_EQ(start.PrevGameVersion, "1.0.0");
+    EXPECT_EQ(start.PrevBalanceVersion, "1");
+
+    const ModelGame& game = start.Models.Game.value();
+    EXPECT_EQ(game.Ms, 18250.75f);
+    EXPECT_EQ(game.Mh, 42);
+    EXPECT_EQ(game.Area.Area, 2);
+    EXPECT_EQ(game.NeedHealth, (ModelNeed{0.62f, 14.5f, 0, 2}));
+    EXPECT_EQ(game.NeedMental.Value, 0.91f);
+    EXPECT_EQ(game.NeedFood.Value, 0.35f);
+    EXPECT_EQ(
+        game.Storage,
+        (ModelStorage{{{"oil", 7}, {"exhaust", 2}, {"headlight", 0}}, {{"headlight", 3}, {"exhaust", 2}}, 4.25f}));
+    EXPECT_EQ(game.Stands, (ModelStands{{{"oil", 11}, {"exhaust", 6}, {"headlight", 2}, {"brake", 0}}}));
+    EXPECT_EQ(game.Upgrades.IdToLvl.At("dock_hands"), 1);
+    EXPECT_EQ(game.Techs.IdToLvl.At("reputation"), 2);
+
+    const ModelOrder waiting{213, 2, 1, {"exhaust", "oil"}, {2, 1}, true, 21.5f, 960};
+    const ModelOrder byPlayer{209, 1, 0, {"oil"}, {3}, false, 11, 420, 12, true, false, 5.5f};
+    const ModelOrder byStaff{210, 0, 1, {"exhaust"}, {2}, false, 3, 310, 20, true, true, 17.25f};
+    const ModelOrder taken{212, 1, 1, {"headlight", "oil"}, {3, 1}, false, 9, 780};
+    EXPECT_EQ(game.Orders, (ModelOrders{214, 6.5f, {waiting}, {byPlayer, byStaff, taken}}));
+
+    EXPECT_THAT(start.Models.Stats, testing::FieldsAre(4210, 4210, 1380, testing::SizeIs(9)));
+    EXPECT_FALSE(start.Models.Stats.CompletedFirstSteps.contains(EGameStatsFirstStep::NeedOptionApplied));
+}
+
 TEST_F(StartingFromASave, WithSavesOffTheSaveIsNotRead)
 {
     Saver->SaveMain(SampleModels());

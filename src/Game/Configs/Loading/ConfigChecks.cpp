@@ -79,6 +79,12 @@ void ConfigChecks::CheckOrders(const ConfigArea& area) const
     {
         PositiveRange(row.CountMin, row.CountMax);
         Range(row.TypesMin, row.TypesMax);
+
+        // A drawn 0 means no limit, and TypesMax is drawn only when it equals TypesMin.
+        constexpr int LIMIT = ConfigOrders::MAX_DETAIL_KINDS;
+        const bool isLimited = row.TypesMin > 0 && std::max(row.TypesMin, row.TypesMax - 1) <= LIMIT;
+        Require(isLimited || std::ssize(area.Stands) <= LIMIT, row,
+                "must give orders from 1 to " + std::to_string(LIMIT) + " kinds of detail");
     }
 
     const std::vector<float>& chances = area.OrderLvlChances;

@@ -16,7 +16,7 @@ struct JsonNode::Value
 {
     std::shared_ptr<const Value> Part(const nlohmann::json& part) const
     {
-        return std::make_shared<const Value>(Document, part);
+        return std::make_shared<const Value>(Value{Document, part});
     }
 
     std::shared_ptr<const nlohmann::json> Document;
@@ -70,7 +70,7 @@ ContentPlace PlaceOfField(const ContentPlace& object, const std::string& key)
 JsonNode JsonNode::Load(const std::string& path)
 {
     const auto document = std::make_shared<const nlohmann::json>(ParseFile(path));
-    return {std::make_shared<const Value>(document, *document), {path}};
+    return {std::make_shared<const Value>(Value{document, *document}), {path}};
 }
 
 bool JsonNode::AsBool() const
