@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Sdl.h"
+
+namespace Engine
+{
+// A finished picture, in memory and as a texture, with what is known about its transparency.
+class Raster
+{
+public:
+    // Bitmap and texture have a clear rim around the picture, so that its edges are smooth when it is turned.
+    static constexpr int RIM = 1;
+
+    Raster(SDL_Renderer& renderer, const Bitmap& picture);
+
+    const Bitmap& WithRim() const { return _withRim; }
+    SDL_Texture* Texture() const { return _texture.get(); }
+    long Area() const { return _withRim.Area(); }
+
+    // In the picture's pixels: nothing shows outside the first, and nothing shows through the second.
+    const PixelRect& Ink() const { return _ink; }
+    const PixelRect& Opaque() const { return _opaque; }
+
+private:
+    Bitmap _withRim;
+    Sdl::Ptr<SDL_Texture> _texture;
+    PixelRect _ink;
+    PixelRect _opaque;
+};
+}
