@@ -91,29 +91,20 @@ Engine::Task<> ScreenScaler::CrWaitForStableCanvas() const
     }
 }
 
-// A routine of its own, because it must go on while the component is disabled.
+// A window changes its size without turning. A routine, because this must go on while the component is disabled.
 Engine::Task<> ScreenScaler::CrFollowResizes()
 {
     for (;;)
     {
         co_await GetFacilities().Scheduler.NextFrame();
         const Engine::Vec2 size = Display().Size();
-        if (size != _screenSize && size.x > 0 && size.y > 0 && !IsRotating())
-            Fit(!_allowRotation || !IsLandscape(_targOrient));
+        if (size != _screenSize && size.x > 0 && size.y > 0)
+            Fit(!_allowRotation || !IsLandscape(Display().Orientation()));
     }
 }
 
-bool ScreenScaler::IsRotating() const
-{
-    return _allowRotation && (_crRotation.IsPending() || _forceRotatePended || Display().Orientation() != _targOrient);
-}
-
-// A desktop window never turns, whatever its size and shape.
 bool ScreenScaler::IsTablet() const
 {
-    if (GetFacilities().Device.Platform() == Engine::EPlatform::Other)
-        return false;
-
     const float ratio = std::min(_screenSize.x, _screenSize.y) / std::max(_screenSize.x, _screenSize.y);
     const float inches = std::sqrt(Engine::SqrLength(_screenSize)) / Display().Dpi();
     return ratio >= TABLET_MIN_RATIO || inches >= TABLET_MIN_INCHES;

@@ -54,7 +54,6 @@ private:
     Engine::Task<> CrRotate(bool isLandscape);
     Engine::Task<> CrWaitForStableCanvas() const;
     Engine::Task<> CrFollowResizes();
-    bool IsRotating() const;
     bool IsTablet() const;
 
     void Fit(bool useSafeArea);
