@@ -1,0 +1,14 @@
+#include "Game/Features/FastOffers/FeatureFastOffers.h"
+
+#include "Game/Features/FastOffers/Systems/FastOfferActivationEndSystem.h"
+#include "Game/Features/FastOffers/Systems/FastOfferAdSystem.h"
+#include "Game/Features/FastOffers/Systems/FastOfferCreateSystem.h"
+#include "Game/Features/FastOffers/Systems/FastOfferTimeoutSystem.h"
+
+namespace Game::inline Features::inline FastOffers
+{
+FeatureFastOffers::FeatureFastOffers()
+{
+    AddSystems<FastOfferCreateSystem, FastOfferTimeoutSystem, FastOfferActivationEndSystem, FastOfferAdSystem>();
+}
+}

@@ -1,0 +1,11 @@
+#include "Game/Features/Techs/FeatureTechs.h"
+
+#include "Game/Features/Techs/Systems/TechsSystem.h"
+
+namespace Game::inline Features::inline Techs
+{
+FeatureTechs::FeatureTechs()
+{
+    AddSystems<TechsSystem>();
+}
+}

@@ -1,0 +1,11 @@
+#include "Game/Features/Upgrades/FeatureUpgrades.h"
+
+#include "Game/Features/Upgrades/Systems/UpgradesSystem.h"
+
+namespace Game::inline Features::inline Upgrades
+{
+FeatureUpgrades::FeatureUpgrades()
+{
+    AddSystems<UpgradesSystem>();
+}
+}
