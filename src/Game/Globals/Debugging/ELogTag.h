@@ -10,6 +10,7 @@ enum class ELogTag
     Localization,
     Saves,
     FastOffers,
+    Crash,
 };
-BOOST_DESCRIBE_ENUM(ELogTag, Localization, Saves, FastOffers)
+BOOST_DESCRIBE_ENUM(ELogTag, Localization, Saves, FastOffers, Crash)
 }
