@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Configs/ENeed.h"
 #include "Game/Configs/Offers/ConfigFastOffer.h"
 #include "Game/Helpers/VariantData.h"
 #include "veskframework/Pools/VeskEntries.h"
@@ -22,6 +23,8 @@ struct ScreenShowCmd : Vesk::IVeskEntryNfSignal
     {
         Set(typeid(T), canHideCurrentScreen);
     }
+
+    void SetNeed(ENeed need);
 
     template <typename T>
     void SetFastOffer(const ConfigFastOffer& config)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Game/Configs/ENeed.h"
 #include "Game/Configs/Offers/ConfigFastOffer.h"
 #include "Game/Helpers/VariantData.h"
 #include "veskframework/Pools/VeskEntries.h"
 
+#include <optional>
 #include <typeindex>
 
 namespace Game::inline Features::inline Screens::inline Events
@@ -24,6 +26,9 @@ public:
     {
         return ScreenType == typeid(T);
     }
+
+    // The need that the need screen was shown for; empty for another screen.
+    std::optional<ENeed> IsNeed() const;
 
     // The offer that the screen T was shown for; null for another screen. Throws std::bad_cast for another payload.
     template <typename T>
