@@ -38,7 +38,8 @@ Engine::Camera& BuildMainCamera(Node& root)
 Node& BuildSafeArea(Node& canvas)
 {
     const float halfWidth = CANVAS_WIDTH / 2;
-    Node& area = canvas.AddChild("SafeArea", Placement::Between(Anchor::BOTTOM, Anchor::TOP, {.Left = -halfWidth, .Right = -halfWidth}));
+    Node& area = canvas.AddChild(
+        "SafeArea", Placement::Between(Anchor::BOTTOM, Anchor::TOP, {.Left = -halfWidth, .Right = -halfWidth}));
     area.Add<ScreenScalerItemRelativeSize>({.IsFromTop = true});
     area.Add<ScreenScalerItemRelativeSize>({.IsFromTop = false});
     return area;
@@ -75,7 +76,8 @@ UiCtx& BuildUi(Node& canvas, const ConfigsCtx& configs)
     BuildViews(BuildSafeArea(canvas), configs);
     UiFlyIconsAnimator& flyIcons = BuildFlyIcons(canvas);
     auto& locker = AddCover(canvas, "Locker", WELL.WithAlpha(0)).Add<UiScreenLocker>();
-    return canvas.Add<UiCtx>({.Canvas = canvas.Add<Engine::Canvas>(), .ScreenLocker = locker, .FlyIconsAnimator = flyIcons});
+    return canvas.Add<UiCtx>(
+        {.Canvas = canvas.Add<Engine::Canvas>(), .ScreenLocker = locker, .FlyIconsAnimator = flyIcons});
 }
 }
 
@@ -95,10 +97,11 @@ GameScene BuildGameScene(Node& root, const ConfigsCtx& configs, const DocumentLi
     UiPrivacyPolicySplash& privacySplash = BuildPrivacySplash(overlays, links);
     BugCatcher& bugCatcher = BuildCrashScreen(overlays);
 
-    auto& scaler = root.AddChild("ScreenScaler").Add<ScreenScaler>({.MainCamera = mainCamera,
-                                                                    .BackCamera = backCamera,
-                                                                    .MainCanvasRT = canvas,
-                                                                    .Items = root.FindAll<AScreenScalerItem>()});
+    auto& scaler = root.AddChild("ScreenScaler")
+                       .Add<ScreenScaler>({.MainCamera = mainCamera,
+                                           .BackCamera = backCamera,
+                                           .MainCanvasRT = canvas,
+                                           .Items = root.FindAll<AScreenScalerItem>()});
     return {scaler, ui, world, loadingSplash, privacySplash, bugCatcher};
 }
 }

@@ -21,9 +21,7 @@ T& Required(const std::unique_ptr<T>& object, const char* name)
 }
 }
 
-GameCtx::GameCtx(Engine::Node& node, Refs refs) : Component(node), _refs(refs)
-{
-}
+GameCtx::GameCtx(Engine::Node& node, Refs refs) : Component(node), _refs(refs) {}
 
 GameCtx::~GameCtx() = default;
 

@@ -120,7 +120,8 @@ void GameStartup::SetupLogger()
 
 Engine::Task<> GameStartup::SetupLanguage()
 {
-    _detectionProgress = TamrelModules::ProgressListener([this](float p) { _refs.LoadingSplash.SetProgress(p / 10 + 0.1f); });
+    _detectionProgress =
+        TamrelModules::ProgressListener([this](float p) { _refs.LoadingSplash.SetProgress(p / 10 + 0.1f); });
     auto retrieval = _modulesSetup.RetrieveCultures(_detectionProgress.Callback());
     auto cultures = co_await retrieval;
     _refs.Ctx.SetCulturesManager(std::move(cultures));
@@ -129,7 +130,8 @@ Engine::Task<> GameStartup::SetupLanguage()
 
 Engine::Task<> GameStartup::DetectTester()
 {
-    _detectionProgress = TamrelModules::ProgressListener([this](float p) { _refs.LoadingSplash.SetProgress(p / 5 + 0.2f); });
+    _detectionProgress =
+        TamrelModules::ProgressListener([this](float p) { _refs.LoadingSplash.SetProgress(p / 5 + 0.2f); });
     auto retrieval = _modulesSetup.RetrieveIsTester(_detectionProgress.Callback());
     _refs.Ctx.SetTester(co_await retrieval);
 
