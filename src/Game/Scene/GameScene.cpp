@@ -11,6 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenFitter.h"
 #include "engine/world/Camera.h"
+#include "veskdebugconsole/Console/ConsoleBuilder.h"
 
 namespace Game::inline Scene
 {
@@ -32,6 +33,16 @@ Engine::Camera& BuildMainCamera(Node& root)
                                       .RatioForMaxSize = NARROWEST_RATIO,
                                       .MaxSize = CANVAS_WIDTH / 2 / NARROWEST_RATIO});
     return camera;
+}
+
+WorldCtx& BuildBareWorld(Node& camera)
+{
+    AddImage(camera, Placement::Centered({1500, 3000}), Art("world/garage"));
+    Engine::Image& car = AddImage(camera, Placement::Centered({860, 376}, {0, -433}), {});
+    auto& mask = car.GetNode().AddChild("Mask").Add<Engine::SpriteMask>();
+    Engine::Image& dirt = AddImage(mask.GetNode(), Placement::Fill(), Art("world/dirt"));
+    return camera.Add<WorldCtx>({camera.Add<WorldWashingCar>({-1100, 1100, car.GetNode(), car, mask, dirt}),
+                                 camera.AddChild("Soap").Add<Engine::ParticleEffect>({})});
 }
 
 // The part of the canvas between the side bars, and clear of notches.
@@ -85,7 +96,7 @@ GameScene BuildGameScene(Node& root, const ConfigsCtx& configs, const DocumentLi
 {
     auto& backCamera = root.AddChild("BackCamera").Add<Engine::Camera>(WELL);
     Engine::Camera& mainCamera = BuildMainCamera(root);
-    auto& world = mainCamera.GetNode().Add<WorldCtx>();
+    WorldCtx& world = BuildBareWorld(mainCamera.GetNode());
 
     Node& canvas = root.AddChild("Canvas");
     canvas.Add<Engine::ScreenFitter>(mainCamera, CANVAS_WIDTH);
@@ -96,6 +107,7 @@ GameScene BuildGameScene(Node& root, const ConfigsCtx& configs, const DocumentLi
     UiLoadingSplash& loadingSplash = BuildLoadingSplash(overlays);
     UiPrivacyPolicySplash& privacySplash = BuildPrivacySplash(overlays, links);
     BugCatcher& bugCatcher = BuildCrashScreen(overlays);
+    VeskDebugConsole::BuildConsole(overlays, {.Button = Rounded(WHITE, 20), .OpenIcon = Art("icons/bug")});
 
     auto& scaler = root.AddChild("ScreenScaler")
                        .Add<ScreenScaler>({.MainCamera = mainCamera,

@@ -169,7 +169,7 @@ void GameStartup::ReportLaunch(const LoadedModels& loaded)
     if (loaded.IsSavesLost)
     {
         analytics.SetSavesLost();
-        analytics.LogSavesLost(Engine::EnumName(loaded.Result));
+        analytics.LogSavesLost(VeskSaves::ToString(loaded.Result));
     }
 }
 
