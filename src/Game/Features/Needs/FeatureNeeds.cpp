@@ -2,11 +2,12 @@
 
 #include "Game/Features/Needs/Systems/NeedsDecreaseSystem.h"
 #include "Game/Features/Needs/Systems/NeedsOptionsApplySystem.h"
+#include "Game/Features/Needs/Systems/NeedsOptionsChangeSystem.h"
 
 namespace Game::inline Features::inline Needs
 {
 FeatureNeeds::FeatureNeeds()
 {
-    AddSystems<NeedsDecreaseSystem, NeedsOptionsApplySystem>();
+    AddSystems<NeedsDecreaseSystem, NeedsOptionsChangeSystem, NeedsOptionsApplySystem>();
 }
 }

@@ -1,6 +1,7 @@
 #include "Game/Features/Orders/FeatureOrders.h"
 
 #include "Game/Features/Orders/Systems/OrderCancelSystem.h"
+#include "Game/Features/Orders/Systems/OrderCompleteSystem.h"
 #include "Game/Features/Orders/Systems/OrderCreateSystem.h"
 #include "Game/Features/Orders/Systems/OrderRepairSystem.h"
 #include "Game/Features/Orders/Systems/OrderTakeSystem.h"
@@ -12,6 +13,6 @@ namespace Game::inline Features::inline Orders
 FeatureOrders::FeatureOrders()
 {
     AddSystems<OrderCreateSystem, OrderTimeoutSystem, OrderTakeSystem, OrderCancelSystem, OrderRepairSystem,
-               OrderTraitsChangeSystem>();
+               OrderCompleteSystem, OrderTraitsChangeSystem>();
 }
 }
