@@ -1,13 +1,16 @@
 #include "Game/Scene/GameScene.h"
 
+#include "Game/Configs/ConfigsCtx.h"
 #include "Game/Globals/ScreenScaling/ScreenScaler.h"
 #include "Game/Globals/ScreenScaling/ScreenScalerItems.h"
 #include "Game/Scene/Frames.h"
+#include "Game/Scene/NeedViews.h"
+#include "Game/Scene/Panels.h"
+#include "Game/Scene/Street.h"
 #include "Game/UI/Common/FlyIcons/UiFlyIconTarget.h"
 #include "Game/UI/Common/FlyIcons/UiFlyIconsAnimator.h"
 #include "Game/UI/Common/Screen/UiScreenLocker.h"
 #include "Game/UI/UiCtx.h"
-#include "Game/World/WorldCtx.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenFitter.h"
 #include "engine/world/Camera.h"
@@ -35,16 +38,6 @@ Engine::Camera& BuildMainCamera(Node& root)
     return camera;
 }
 
-WorldCtx& BuildBareWorld(Node& camera)
-{
-    AddImage(camera, Placement::Centered({1500, 3000}), Art("world/garage"));
-    Engine::Image& car = AddImage(camera, Placement::Centered({860, 376}, {0, -433}), {});
-    auto& mask = car.GetNode().AddChild("Mask").Add<Engine::SpriteMask>();
-    Engine::Image& dirt = AddImage(mask.GetNode(), Placement::Fill(), Art("world/dirt"));
-    return camera.Add<WorldCtx>({camera.Add<WorldWashingCar>({-1100, 1100, car.GetNode(), car, mask, dirt}),
-                                 camera.AddChild("Soap").Add<Engine::ParticleEffect>({})});
-}
-
 // The part of the canvas between the side bars, and clear of notches.
 Node& BuildSafeArea(Node& canvas)
 {
@@ -56,15 +49,19 @@ Node& BuildSafeArea(Node& canvas)
     return area;
 }
 
-void BuildViews([[maybe_unused]] Node& area, [[maybe_unused]] const ConfigsCtx& configs)
+void BuildViews(Node& area, const ConfigsCtx& configs)
 {
     // Over the world.
+    BuildWashingPanel(area);
 
     // The main screens.
 
     // The panels that stay within reach.
+    BuildNeedsPanel(area, configs.Needs);
+    BuildBotPanel(area);
 
     // Modal.
+    BuildNeedScreen(area, configs.Needs);
 }
 
 UiFlyIconsAnimator& BuildFlyIcons(Node& canvas)
@@ -96,7 +93,7 @@ GameScene BuildGameScene(Node& root, const ConfigsCtx& configs, const DocumentLi
 {
     auto& backCamera = root.AddChild("BackCamera").Add<Engine::Camera>(WELL);
     Engine::Camera& mainCamera = BuildMainCamera(root);
-    WorldCtx& world = BuildBareWorld(mainCamera.GetNode());
+    WorldCtx& world = BuildWorld(mainCamera.GetNode());
 
     Node& canvas = root.AddChild("Canvas");
     canvas.Add<Engine::ScreenFitter>(mainCamera, CANVAS_WIDTH);

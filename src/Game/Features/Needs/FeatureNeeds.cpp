@@ -3,11 +3,12 @@
 #include "Game/Features/Needs/Systems/NeedsDecreaseSystem.h"
 #include "Game/Features/Needs/Systems/NeedsOptionsApplySystem.h"
 #include "Game/Features/Needs/Systems/NeedsOptionsChangeSystem.h"
+#include "Game/Features/Needs/Systems/UiNeedsSystem.h"
 
 namespace Game::inline Features::inline Needs
 {
 FeatureNeeds::FeatureNeeds()
 {
-    AddSystems<NeedsDecreaseSystem, NeedsOptionsChangeSystem, NeedsOptionsApplySystem>();
+    AddSystems<NeedsDecreaseSystem, NeedsOptionsChangeSystem, NeedsOptionsApplySystem, UiNeedsSystem>();
 }
 }
