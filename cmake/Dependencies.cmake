@@ -8,6 +8,7 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image>=2.6 SDL2_ttf>=2.20)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 if(BUILD_TESTING)
     find_package(benchmark REQUIRED)
