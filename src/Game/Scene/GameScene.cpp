@@ -58,6 +58,7 @@ void BuildViews(Node& area, const ConfigsCtx& configs)
 
     // The panels that stay within reach.
     BuildNeedsPanel(area, configs.Needs);
+    BuildTopPanel(area);
     BuildBotPanel(area);
 
     // Modal.

@@ -3,6 +3,7 @@
 #include "Game/Features/Ads/FeatureAds.h"
 #include "Game/Features/Analytics/FeatureAnalytics.h"
 #include "Game/Features/Area/FeatureArea.h"
+#include "Game/Features/BotPanel/FeatureBotPanel.h"
 #include "Game/Features/FastOffers/FeatureFastOffers.h"
 #include "Game/Features/GameStats/FeatureGameStats.h"
 #include "Game/Features/Needs/FeatureNeeds.h"
@@ -10,18 +11,12 @@
 #include "Game/Features/Rewards/FeatureRewards.h"
 #include "Game/Features/Screens/FeatureScreens.h"
 #include "Game/Features/Techs/FeatureTechs.h"
+#include "Game/Features/TopPanel/FeatureTopPanel.h"
 #include "Game/Features/Upgrades/FeatureUpgrades.h"
 #include "Game/Features/Van/FeatureVan.h"
 #include "Game/Features/Washing/FeatureWashing.h"
 
 // Until these features exist. Touch this file when one arrives.
-#if __has_include("Game/Features/BotPanel/FeatureBotPanel.h")
-#include "Game/Features/BotPanel/FeatureBotPanel.h"
-#else
-struct FeatureBotPanel : Vesk::VeskFeatureBase
-{
-};
-#endif
 #if __has_include("Game/Features/Shop/FeatureShop.h")
 #include "Game/Features/Shop/FeatureShop.h"
 #else
@@ -40,13 +35,6 @@ struct FeatureStands : Vesk::VeskFeatureBase
 #include "Game/Features/Storage/FeatureStorage.h"
 #else
 struct FeatureStorage : Vesk::VeskFeatureBase
-{
-};
-#endif
-#if __has_include("Game/Features/TopPanel/FeatureTopPanel.h")
-#include "Game/Features/TopPanel/FeatureTopPanel.h"
-#else
-struct FeatureTopPanel : Vesk::VeskFeatureBase
 {
 };
 #endif
