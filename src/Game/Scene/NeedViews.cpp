@@ -79,7 +79,7 @@ UiNeedItem& BuildChip(Node& panel, const NeedNames& need, const ConfigNeeds& con
     AddIcon(chip, Placement::At(Anchor::LEFT, {18, 0}, {58, 58}), need.Icon());
     Engine::Text& percent =
         AddLabel(chip, Placement::Right(90, {.Right = 18}), {.Size = 32, .Alignment = Anchor::RIGHT});
-    return FinishGauge(back, need.Need, config, Placement::Fill({88, 33, 114, 33}), percent);
+    return FinishGauge(back, need.Need, config, Placement::Fill({88, 33, 116, 33}), percent);
 }
 
 UiNeedItem& BuildBigGauge(Node& card, const NeedNames& need, const ConfigNeeds& config)
@@ -140,7 +140,7 @@ UiNeedOption& BuildOption(Node& tray, const std::string& name, const Placement& 
 Engine::Text& BuildTimerText(Node& tray)
 {
     const Font font{.Size = 40, .Color = SLATE, .Alignment = Anchor::TOP, .IsWrapping = true};
-    Engine::Text& text = AddLabel(tray, Placement::Fill({48, 224, 48, GAP}), font);
+    Engine::Text& text = AddLabel(tray, Placement::Fill({48, 244, 48, GAP}), font);
     text.GetNode().Name = "Timer";
     AddIcon(text.GetNode(), Placement::At(Anchor::TOP, {0, 160}, {136, 136}), Art("icons/clock"));
     return text;

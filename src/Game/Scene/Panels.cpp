@@ -37,7 +37,7 @@ Node& AddPill(Node& panel, const std::string& name, float left, float width)
 template <typename Counter>
 Counter& BuildCounter(Node& pill, const Engine::Sprite& currency)
 {
-    Node& icon = AddIcon(pill, Placement::Between({0, 0}, {0, 1}, {8, 8, 8 - PILL_HEIGHT, 8}), currency).GetNode();
+    Node& icon = AddIcon(pill, Placement::At(Anchor::LEFT, {8, 0}, {76, 76}), currency).GetNode();
     Engine::Text& amount = AddLabel(pill, Placement::Fill({.Left = PILL_HEIGHT + 8, .Right = 24}),
                                     {.Size = 48, .Alignment = Anchor::LEFT});
     return pill.Add<Counter>({.Text = amount, .FlyIconTargetRt = icon});
@@ -53,11 +53,10 @@ UiButton& BuildAreaButton(Node& panel)
     return button;
 }
 
-Node& AddToggleLook(Node& face, const std::string& icon, float iconSize, const std::string& entry, Color color)
+void AddToggleLook(Node& face, const std::string& icon, float iconSize, const std::string& entry, Color color)
 {
     AddIcon(face, Placement::Centered(Engine::Vec2(iconSize), {0, 22}), Art(icon));
     AddLabel(face, Placement::Bottom(46, {.Left = 10, .Right = 10, .Bottom = 8}), {.Size = 32, .Color = color}, entry);
-    return face;
 }
 
 // The button itself is the idle look; the other two are laid over it.

@@ -1,5 +1,7 @@
 #include "Game/Scene/Pieces.h"
 
+#include "engine/scene/View.h"
+
 namespace Game::inline Scene
 {
 namespace
@@ -21,6 +23,21 @@ public:
 
 private:
     std::vector<Engine::Subscription> _subscriptions;
+};
+
+// Draws a filler that is narrower than it is high as a dot, which stays inside the round end of its track.
+class FillerDot final : public Engine::Component
+{
+public:
+    using Component::Component;
+
+private:
+    void Shape(Engine::View& view) const override
+    {
+        const float excess = std::max(view.Area.Size.y - view.Area.Size.x, 0.0f);
+        view.Area.Min.y += excess / 2;
+        view.Area.Size.y -= excess;
+    }
 };
 
 void SetPressed(UiButton& button, bool isPressed)
@@ -164,6 +181,7 @@ Bar AddBar(Node& parent, const Placement& place, Engine::Color track, Engine::Co
 {
     Node& bar = AddImage(parent, place, FillerSprite(track)).GetNode();
     Engine::Image& image = AddImage(bar, Placement::Left(0), FillerSprite(filler));
+    image.GetNode().Add<FillerDot>();
     return {bar.Add<UiProgressBar>({.FillerRT = image.GetNode()}), image};
 }
 
