@@ -13,6 +13,9 @@ namespace Game::inline Configs
 // A customer's car.
 struct ConfigCar : ConfigAsset
 {
+    // An order card has no more level marks.
+    static constexpr int MAX_LVL = 5;
+
     // The number of level marks lit on the order card.
     int Lvl = 0;
     Engine::LocalizedString LocStrName;

@@ -26,6 +26,9 @@ public:
         float Position = 0;
     };
 
+    // The storage screen has no more rows, and a van block no more icons.
+    static constexpr int MAX_DETAIL_KINDS = 6;
+
     VanPathPos GetVanPathPos(float progress) const;
 
     int VanCountMax = 0;

@@ -70,7 +70,7 @@ Node& AddCover(Node& parent, const std::string& name, Color color)
     return cover;
 }
 
-List AddList(Node& parent, const Placement& place)
+List AddList(Node& parent, const Placement& place, float space)
 {
     Node& viewport = parent.AddChild("List", place);
     viewport.Add<Engine::RectMask>();
@@ -79,7 +79,7 @@ List AddList(Node& parent, const Placement& place)
         viewport.Add<UiScrollView>({.Config = {.Direction = ScrollEngine::EScrollDirection::Vertical},
                                     .ViewportRT = viewport,
                                     .ContentRT = content}),
-        content.Add<UiVerticalAligner>({.Mode = UiVerticalAligner::EMode::Resize, .Space = GAP, .OffsetBot = MARGIN})};
+        content.Add<UiVerticalAligner>({.Mode = UiVerticalAligner::EMode::Resize, .Space = space, .OffsetBot = space})};
 }
 
 Placement ListRow(float height)

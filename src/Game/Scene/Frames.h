@@ -43,7 +43,7 @@ struct List
     UiVerticalAligner& Rows;
 };
 
-List AddList(Node& parent, const Placement& place);
+List AddList(Node& parent, const Placement& place, float space = Theme::GAP);
 Placement ListRow(float height);
 
 // Shows a picture and a friendly line in the middle of the list for as long as it has no rows.

@@ -5,7 +5,9 @@
 #include "Game/Globals/ScreenScaling/ScreenScalerItems.h"
 #include "Game/Scene/Frames.h"
 #include "Game/Scene/NeedViews.h"
+#include "Game/Scene/OrdersScreens.h"
 #include "Game/Scene/Panels.h"
+#include "Game/Scene/StorageScreen.h"
 #include "Game/Scene/Street.h"
 #include "Game/UI/Common/FlyIcons/UiFlyIconTarget.h"
 #include "Game/UI/Common/FlyIcons/UiFlyIconsAnimator.h"
@@ -55,6 +57,9 @@ void BuildViews(Node& area, const ConfigsCtx& configs)
     BuildWashingPanel(area);
 
     // The main screens.
+    BuildOrdersActiveScreen(area);
+    BuildOrdersPendedScreen(area);
+    BuildStorageScreen(area);
 
     // The panels that stay within reach.
     BuildNeedsPanel(area, configs.Needs);

@@ -177,6 +177,14 @@ Engine::Text& AddCaption(UiButton& button, const std::string& entry, Engine::Col
     return AddLabel(FaceOf(button), place, {.Size = size, .Color = color, .IsWrapping = true}, entry);
 }
 
+CaptionAndPrice AddCaptionAndPrice(UiButton& button, const std::string& entry)
+{
+    const Placement upper = Placement::Between(Anchor::LEFT, Anchor::TOP_RIGHT, {.Left = 8, .Top = 2, .Right = 8});
+    const Placement lower = Placement::Between(Anchor::BOTTOM_LEFT, Anchor::RIGHT, {.Bottom = 4});
+    return {AddLabel(FaceOf(button), upper, {.Size = 30}, entry),
+            AddPrice(FaceOf(button), lower, Theme::Art("icons/coin"), {.Size = 30})};
+}
+
 Bar AddBar(Node& parent, const Placement& place, Engine::Color track, Engine::Color filler)
 {
     Node& bar = AddImage(parent, place, FillerSprite(track)).GetNode();

@@ -68,6 +68,15 @@ Node& FaceOf(const Engine::Component& button);
 Engine::Text& AddCaption(UiButton& button, const std::string& entry, Engine::Color color = Theme::WHITE,
                          float size = 38);
 
+// Two lines on a button: what it does, and below that its price in soft money.
+struct CaptionAndPrice
+{
+    Engine::Text& Caption;
+    Price Cost;
+};
+
+CaptionAndPrice AddCaptionAndPrice(UiButton& button, const std::string& entry = {});
+
 // A pill-shaped track with a filler.
 struct Bar
 {

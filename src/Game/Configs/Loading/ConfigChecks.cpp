@@ -50,6 +50,8 @@ void ConfigChecks::CheckStands(const ConfigArea& area) const
     Require(stars.size() > 1, stars, "must end with a level above 0");
 
     NotEmpty(area.Stands);
+    Require(std::ssize(area.Stands) <= ConfigStorage::MAX_DETAIL_KINDS, area.Stands,
+            "must not have more than " + std::to_string(ConfigStorage::MAX_DETAIL_KINDS) + " stands");
     Unique(area.Stands, &ConfigStand::DetailId);
     for (const ConfigStand& stand : area.Stands)
         CheckStand(stand, area);
@@ -172,7 +174,8 @@ void ConfigChecks::CheckCars() const
         Positive(group.IncomeMult);
         NotEmpty(group.Cars);
         for (const ConfigCar& car : group.Cars)
-            NotNegative(car.Lvl);
+            Require(car.Lvl >= 0 && car.Lvl <= ConfigCar::MAX_LVL, car.Lvl,
+                    "must be from 0 to " + std::to_string(ConfigCar::MAX_LVL));
     }
 }
 

@@ -7,12 +7,18 @@
 #include "Game/Features/Orders/Systems/OrderTakeSystem.h"
 #include "Game/Features/Orders/Systems/OrderTimeoutSystem.h"
 #include "Game/Features/Orders/Systems/OrderTraitsChangeSystem.h"
+#include "Game/Features/Orders/Systems/UiOrdersActiveIndicatorSystem.h"
+#include "Game/Features/Orders/Systems/UiOrdersActiveSystem.h"
+#include "Game/Features/Orders/Systems/UiOrdersPendedIndicatorSystem.h"
+#include "Game/Features/Orders/Systems/UiOrdersPendedSystem.h"
+#include "Game/Features/Orders/Systems/UiOrdersVanSystem.h"
 
 namespace Game::inline Features::inline Orders
 {
 FeatureOrders::FeatureOrders()
 {
     AddSystems<OrderCreateSystem, OrderTimeoutSystem, OrderTakeSystem, OrderCancelSystem, OrderRepairSystem,
-               OrderCompleteSystem, OrderTraitsChangeSystem>();
+               OrderCompleteSystem, OrderTraitsChangeSystem, UiOrdersPendedSystem, UiOrdersActiveSystem,
+               UiOrdersVanSystem, UiOrdersPendedIndicatorSystem, UiOrdersActiveIndicatorSystem>();
 }
 }

@@ -21,7 +21,6 @@ public:
 
     void Init(ICtxForUi& ctx) { _ctx = &ctx; }
 
-    bool IsEmpty() const { return _keyToItem.IsEmpty(); }
     bool Contains(Key key) const { return _keyToItem.Contains(key); }
 
     // Throws std::out_of_range for a key without a widget, and so does Remove.

@@ -3,7 +3,7 @@
 namespace Game::inline UI::inline Orders
 {
 UiOrdersScreenBase::UiOrdersScreenBase(Engine::Node& node, Refs refs)
-    : UiScreenBase(node, std::move(refs.Base)), _scroll(refs.Scroll), _aligner(refs.Aligner), _emptyGO(refs.EmptyGO),
+    : UiScreenBase(node, std::move(refs.Base)), _scroll(refs.Scroll), _aligner(refs.Aligner),
       _items(std::move(refs.PrefItem), refs.Aligner.GetNode())
 {
 }
@@ -53,6 +53,5 @@ void UiOrdersScreenBase::AlignItems()
 {
     _aligner.Align();
     _scroll.UpdateSizes();
-    _emptyGO.SetActive(_items.IsEmpty());
 }
 }

@@ -19,8 +19,6 @@ public:
         // Its node is the list's viewport.
         UiScrollView& Scroll;
         UiVerticalAligner& Aligner;
-        // Shown while the list is empty.
-        Engine::Node& EmptyGO;
     };
 
     // Throws std::invalid_argument for an order that has a card.
@@ -48,7 +46,6 @@ private:
 
     UiScrollView& _scroll;
     UiVerticalAligner& _aligner;
-    Engine::Node& _emptyGO;
     ItemsPool<int, UiOrderItem> _items;
 };
 }

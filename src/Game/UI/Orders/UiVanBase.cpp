@@ -49,12 +49,6 @@ void UiVanBase::RemoveItems()
     AlignItems();
 }
 
-void UiVanBase::AlignItems()
-{
-    _refs.Aligner.Align();
-    _refs.EmptyGO.SetActive(_items.IsEmpty());
-}
-
 void UiVanBase::ShowCargoCount(Engine::Text& text, const Engine::LocalizedString& caption, int curr, int max)
 {
     text.SetText(fmt::format("{} {}/{}", GetFacilities().Localization.Get(caption), curr, max));

@@ -19,8 +19,6 @@ public:
     {
         Engine::Template<UiDetailItem> PrefItem;
         UiGridAligner& Aligner;
-        // Shown while there is no cargo.
-        Engine::Node& EmptyGO;
         UiButtonExt& SendBtn;
         UiTextSizer& SendCostMsText;
         UiHorizontalAligner& SendCostAligner;
@@ -35,7 +33,7 @@ public:
     // A tap on the icon unloads one unit.
     UiDetailItem& AddItem(const ConfigDetailId& id);
     void RemoveItems();
-    void AlignItems();
+    void AlignItems() { _refs.Aligner.Align(); }
 
     // Both throw std::out_of_range for a kind without an icon.
     void RemoveItem(const ConfigDetailId& id);

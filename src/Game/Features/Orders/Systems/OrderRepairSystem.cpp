@@ -1,5 +1,7 @@
 #include "Game/Features/Orders/Systems/OrderRepairSystem.h"
 
+#include "Game/Features/Orders/RepairRules.h"
+
 namespace Game::inline Features::inline Orders::inline Systems
 {
 void OrderRepairSystem::Run()
@@ -10,37 +12,17 @@ void OrderRepairSystem::Run()
     const auto [id, isByStaff] = _repairStartCmd->GetAny();
     if (!_ordersService->IsActive(id) || _ordersService->IsRepairing(id))
         return;
-    if (!HasRepairer(id, isByStaff) || !HasDetails(id))
+
+    const RepairRules rules{*_ordersService, *_storageService, *_staffService, *_moneyService};
+    if (!rules.HasRepairer(id, isByStaff) || !rules.HasDetails(id))
         return;
 
     _staffService->SetBusy(isByStaff, *_staffStateChangedEv);
     if (isByStaff)
-        _moneyService->ChangeMs(-GetFeeMs(id), ESource::Order, *_msChangedEv);
+        _moneyService->ChangeMs(-rules.GetFeeMs(id), ESource::Order, *_msChangedEv);
     SpendDetails(id);
     _ordersService->StartRepair(id, isByStaff);
     _repairStartedEv->Add().Set(id, isByStaff);
-}
-
-bool OrderRepairSystem::HasRepairer(int id, bool isByStaff) const
-{
-    if (!isByStaff)
-        return !_staffService->IsPlayerBusy();
-    return _staffService->CountBusy() < _staffService->CountTotal() && GetFeeMs(id) <= _moneyService->Ms();
-}
-
-float OrderRepairSystem::GetFeeMs(int id) const
-{
-    return _staffService->GetFeeMs(_ordersService->GetRewardMs(id));
-}
-
-bool OrderRepairSystem::HasDetails(int id) const
-{
-    for (int idx = 0; idx < _ordersService->GetDetailsIdsCount(id); ++idx)
-    {
-        if (_storageService->GetCount(_ordersService->GetDetailId(id, idx)) < _ordersService->GetDetailCount(id, idx))
-            return false;
-    }
-    return true;
 }
 
 void OrderRepairSystem::SpendDetails(int id)

@@ -21,9 +21,6 @@ public:
     void Run() override;
 
 private:
-    bool HasRepairer(int id, bool isByStaff) const;
-    float GetFeeMs(int id) const;
-    bool HasDetails(int id) const;
     void SpendDetails(int id);
 
     Vesk::IVeskSignalRead<OrderRepairStartCmd>* _repairStartCmd = nullptr;

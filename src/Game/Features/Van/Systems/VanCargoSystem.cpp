@@ -1,9 +1,6 @@
 #include "Game/Features/Van/Systems/VanCargoSystem.h"
 
-#include "engine/core/Math.h"
-
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace Game::inline Features::inline Van::inline Systems
@@ -46,9 +43,7 @@ void VanCargoSystem::AddOrder(int orderId)
 
 void VanCargoSystem::Add(const ConfigDetailId& id, int count)
 {
-    const int vanRoom = _vanService->CargoCountMax() - _vanService->CargoCountCurr();
-    const int storageRoom = _storageService->GetRoom(id) - _vanService->GetCount(id);
-    const int fitting = std::min({count, vanRoom, storageRoom});
+    const int fitting = std::min(count, Rules().GetRoom(id));
     if (fitting > 0)
         _vanService->ChangeCount(id, fitting, *_cargoChangedEv);
 }
@@ -60,15 +55,9 @@ int VanCargoSystem::GetCountToAdd(const ConfigDetailId& id, std::optional<EVanCa
     if (mode == EVanCargoAddMode::X5)
         return 5;
     if (mode == EVanCargoAddMode::Max)
-        return GetAffordableCount(id);
+        return Rules().GetAffordableCount(id);
 
     const std::string name = mode ? std::to_string(static_cast<int>(*mode)) : "";
     throw std::invalid_argument("mode " + name + " is not supported");
-}
-
-int VanCargoSystem::GetAffordableCount(const ConfigDetailId& id) const
-{
-    const float count = (_moneyService->Ms() - _vanService->SendCostMs()) / _standsService->GetConfig(id).DetailCostMs;
-    return std::isfinite(count) ? Engine::ToInt(count) : 0;
 }
 }

@@ -4,6 +4,7 @@
 #include "Game/Features/Orders/OrdersService.h"
 #include "Game/Features/Stands/StandsService.h"
 #include "Game/Features/Storage/StorageService.h"
+#include "Game/Features/Van/CargoRules.h"
 #include "Game/Features/Van/VanCommands.h"
 #include "Game/Features/Van/VanEvents.h"
 #include "Game/Features/Van/VanService.h"
@@ -24,7 +25,7 @@ private:
     void AddOrder(int orderId);
     void Add(const ConfigDetailId& id, int count);
     int GetCountToAdd(const ConfigDetailId& id, std::optional<EVanCargoAddMode> mode) const;
-    int GetAffordableCount(const ConfigDetailId& id) const;
+    CargoRules Rules() const { return {*_vanService, *_storageService, *_standsService, *_moneyService}; }
 
     Vesk::IVeskSignalRead<VanCargoAddCmd>* _addCmd = nullptr;
     Vesk::IVeskSignalRead<VanCargoRemoveCmd>* _removeCmd = nullptr;
