@@ -14,7 +14,7 @@ namespace
 {
 constexpr Engine::Vec2 PILL_SIZE{216, 76};
 constexpr float PILL_PADDING = 26;
-constexpr float PILL_ICON_SIZE = 44;
+constexpr float PILL_ICON_SIZE = 52;
 
 Node& AddPill(const Sheet& sheet, const std::string& name, float right)
 {
@@ -38,7 +38,7 @@ UiOrdersScreenBase::Refs ListScreenBase(const Sheet& sheet, const List& list)
 void BuildOrdersActiveScreen(Node& layer)
 {
     const Sheet sheet = AddSheet(layer, "OrdersActiveScreen", "orders.active_title");
-    Engine::Text& slots = AddCounter(AddPill(sheet, "FreeSlots", PILL_SIZE.x + GAP), Art("icons/spanner"));
+    Engine::Text& slots = AddCounter(AddPill(sheet, "FreeSlots", PILL_SIZE.x + GAP), Art("icons/toolbox"));
     Engine::Text& staff = AddCounter(AddPill(sheet, "FreeStaff", 0), Art("icons/staff"));
     UiOrdersVan& van = AddOrdersVan(sheet.Body);
     const List list = AddList(sheet.Body, Placement::Fill({.Top = VAN_BLOCK_HEIGHT + GAP}));
@@ -55,7 +55,7 @@ void BuildOrdersPendedScreen(Node& layer)
                                                  .Space = 16,
                                                  .OffsetLeft = PILL_PADDING,
                                                  .OffsetRight = PILL_PADDING + 6});
-    AddRowIcon(slots, PILL_ICON_SIZE, Art("icons/spanner"));
+    AddRowIcon(slots, PILL_ICON_SIZE, Art("icons/toolbox"));
     const List list = AddList(sheet.Body, Placement::Fill());
     AddEmptyHint(list, Art("icons/clipboard"), "orders.pended_empty");
     sheet.Root.Add<UiOrdersPendedScreen>({.Base = ListScreenBase(sheet, list),
