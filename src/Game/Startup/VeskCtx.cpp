@@ -10,6 +10,7 @@
 #include "Game/Features/Orders/FeatureOrders.h"
 #include "Game/Features/Rewards/FeatureRewards.h"
 #include "Game/Features/Screens/FeatureScreens.h"
+#include "Game/Features/Storage/FeatureStorage.h"
 #include "Game/Features/Techs/FeatureTechs.h"
 #include "Game/Features/TopPanel/FeatureTopPanel.h"
 #include "Game/Features/Upgrades/FeatureUpgrades.h"
@@ -28,13 +29,6 @@ struct FeatureShop : Vesk::VeskFeatureBase
 #include "Game/Features/Stands/FeatureStands.h"
 #else
 struct FeatureStands : Vesk::VeskFeatureBase
-{
-};
-#endif
-#if __has_include("Game/Features/Storage/FeatureStorage.h")
-#include "Game/Features/Storage/FeatureStorage.h"
-#else
-struct FeatureStorage : Vesk::VeskFeatureBase
 {
 };
 #endif
