@@ -26,11 +26,16 @@ struct ScreenShowCmd : Vesk::IVeskEntryNfSignal
 
     void SetNeed(ENeed need);
 
+    void SetFastOffer(std::type_index screenType, const ConfigFastOffer& config)
+    {
+        Set(screenType, true);
+        DataA = {.Ref = &config};
+    }
+
     template <typename T>
     void SetFastOffer(const ConfigFastOffer& config)
     {
-        Set<T>(true);
-        DataA = {.Ref = &config};
+        SetFastOffer(typeid(T), config);
     }
 
     std::type_index ScreenType = typeid(void);
