@@ -21,10 +21,10 @@ bool IsSet(const char* variable)
 void OfferOnlyRealDisplays()
 {
     std::string drivers = IsSet("DISPLAY") ? "x11," : "";
-    if (IsSet("WAYLAND_DISPLAY"))
+    if (IsSet("WAYLAND_DISPLAY") && IsSet("XDG_RUNTIME_DIR"))
         drivers += "wayland,";
     if (drivers.empty())
-        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        throw std::runtime_error("there is no display: start the game from an X11 or Wayland desktop");
 
     drivers.pop_back();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
