@@ -41,6 +41,10 @@ Region Renderer::Draw(const DrawList& commands)
     if (isLastFrameValid && commands == _frame.Commands)
         return {};
 
+    // Every picture changes its size with the window. Letting go of the old ones first keeps a drag's peak memory low.
+    if (window != _frame.Window)
+        _rasteriser.Clear();
+
     // Stays so if a picture throws half-way.
     _isValid = false;
     LayOut(commands, window);
