@@ -20,6 +20,10 @@ struct IntervalRange
 class ConfigArea : public ConfigAsset
 {
 public:
+    // The stars on a stand's row, and the icons that fit along the side when every offer is out at once.
+    static constexpr int MAX_STAND_STARS = 5;
+    static constexpr int MAX_FAST_OFFERS = 9;
+
     // The time to the next order or offer, from an area progress onwards.
     struct IntervalDesc
     {

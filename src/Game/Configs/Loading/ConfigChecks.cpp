@@ -9,6 +9,18 @@
 
 namespace Game::inline Configs
 {
+namespace
+{
+int GetDetailsCountMax(const ConfigFastOffer& offer)
+{
+    if (const auto* gift = dynamic_cast<const ConfigFastOfferSimple*>(&offer))
+        return gift->DetailsChance > 0 ? gift->DetailsCountMax : 0;
+
+    const auto* bundle = dynamic_cast<const ConfigFastOfferDetails*>(&offer);
+    return bundle ? bundle->DetailsCountMax : 0;
+}
+}
+
 void ConfigChecks::Run() const
 {
     Unique(_configs.AllDetailIds, &ConfigDetailId::Raw);
@@ -48,6 +60,8 @@ void ConfigChecks::CheckStands(const ConfigArea& area) const
     Ascending(stars);
     Require(stars.front() == 0, stars.front(), "must be 0");
     Require(stars.size() > 1, stars, "must end with a level above 0");
+    Require(area.GetStandStar(area.StandsLvlMax()) <= ConfigArea::MAX_STAND_STARS, stars,
+            "must give at most " + std::to_string(ConfigArea::MAX_STAND_STARS) + " stars");
 
     NotEmpty(area.Stands);
     Require(std::ssize(area.Stands) <= ConfigStorage::MAX_DETAIL_KINDS, area.Stands,
@@ -117,10 +131,16 @@ void ConfigChecks::CheckAreaOffers(const ConfigArea& area) const
 
     Unique(area.FastOffers, &ConfigArea::FastOfferDesc::Config);
     Weights(area.FastOffers, &ConfigArea::FastOfferDesc::Chance);
+    Require(std::ssize(area.FastOffers) <= ConfigArea::MAX_FAST_OFFERS, area.FastOffers,
+            "must list at most " + std::to_string(ConfigArea::MAX_FAST_OFFERS) + " offers");
 
     const int lowestDelta = 1 - static_cast<int>(area.OrderLvlChances.size());
     for (const auto& entry : area.FastOffers)
     {
+        constexpr int LIMIT = ConfigFastOffers::MAX_DETAIL_KINDS;
+        Require(std::ssize(area.Stands) <= LIMIT || GetDetailsCountMax(*entry.Config) <= LIMIT, entry.Config,
+                "may hold more than " + std::to_string(LIMIT) + " kinds of detail in this area");
+
         const auto* orders = dynamic_cast<const ConfigFastOfferOrders*>(entry.Config);
         if (!orders)
             continue;
@@ -164,6 +184,8 @@ void ConfigChecks::CheckOffer(const ConfigFastOffer& offer) const
         Positive(boost->Value, boost->Duration);
         NotNegative(boost->CostMsMult);
         Require(!ETraitExt::IsDetailTrait(boost->Trait), boost->Trait, "must not be a per-detail trait");
+        Require(boost->IconId->Id == ConfigIconId::TIMER_ID, boost->IconId,
+                std::string("must be \"") + ConfigIconId::TIMER_ID + "\", the icon with a countdown");
     }
 }
 

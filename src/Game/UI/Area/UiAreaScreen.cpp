@@ -25,6 +25,8 @@ void UiAreaScreen::SetArea(int currArea)
 {
     const ConfigArea& area = _configAreas->Areas.at(currArea);
     _hasNextArea = _configAreas->Has(currArea + 1);
+    _refs.NextAreaGO.SetActive(_hasNextArea);
+    _refs.LastAreaGO.SetActive(!_hasNextArea);
     _refs.CurrAreaImg.SetSprite(area.AreaSprite);
     _refs.NextAreaImg.SetSprite(_hasNextArea ? _configAreas->Areas[currArea + 1].AreaSprite : Engine::Sprite());
     SetAlignedMoney(_refs.RelocateCostText, _refs.RelocateBtnAligner, area.NextAreaChangeCostMs);
@@ -43,8 +45,8 @@ void UiAreaScreen::SetRelocateReady(bool isAvailable, bool isReady)
     _refs.NotReadyAligner.GetNode().SetActive(!isAvailable);
     _refs.HintGO.SetActive(!isAvailable);
 
-    _refs.NextAreaGO.SetActive(_hasNextArea);
-    _refs.LastAreaGO.SetActive(!_hasNextArea && !isAvailable);
-    _refs.FinishGO.SetActive(!_hasNextArea && isAvailable);
+    const bool isFinished = !_hasNextArea && isAvailable;
+    _refs.FinishGO.SetActive(isFinished);
+    _refs.OngoingGO.SetActive(!isFinished);
 }
 }

@@ -34,10 +34,13 @@ public:
         Engine::Node& HintGO;
         UiButton& CloseBtn;
 
-        // One of the three is shown: there is a next area, this is the last one, or the last one is complete.
+        // What is shown while there is a next area, and what is shown in its place in the last one.
         Engine::Node& NextAreaGO;
         Engine::Node& LastAreaGO;
+
+        // Once the last area is complete, the finish takes the place of all the rest.
         Engine::Node& FinishGO;
+        Engine::Node& OngoingGO;
     };
 
     UiAreaScreen(Engine::Node& node, Refs refs) : UiScreenBase(node, refs.Base), _refs(std::move(refs)) {}
