@@ -25,7 +25,8 @@ constexpr Font CAPTION_FONT{.Size = 36, .Color = SLATE};
 
 Font Prose(float size, Engine::Vec2 alignment, Color color = INK)
 {
-    return {.Size = size, .Color = color, .Alignment = alignment, .IsWrapping = true, .Weight = Engine::EFontWeight::Bold};
+    return {
+        .Size = size, .Color = color, .Alignment = alignment, .IsWrapping = true, .Weight = Engine::EFontWeight::Bold};
 }
 
 Placement PicturePlace(Engine::Vec2 corner)
@@ -82,7 +83,8 @@ Node& AddFinish(Node& card)
     Node& finish = card.AddChild("Finish", Placement::Fill(PADDING));
     AddIcon(finish, Placement::Top(690, {.Top = 10}), Art("areas/finish"));
     AddLabel(finish, Placement::Top(110, {.Top = 730}), {.Size = 76, .Color = INK}, "area.finish");
-    AddLabel(finish, Placement::Bottom(250, {.Left = 24, .Right = 24}), Prose(40, Anchor::TOP, SLATE), "area.finish_note");
+    AddLabel(finish, Placement::Bottom(250, {.Left = 24, .Right = 24}), Prose(40, Anchor::TOP, SLATE),
+             "area.finish_note");
     return finish;
 }
 }
@@ -98,7 +100,8 @@ void BuildAreaScreen(Node& layer)
     const Bar bar = AddBar(content, Placement::Top(BAR_HEIGHT, {.Top = PROGRESS_TOP + CAPTION_HEIGHT}), SAND, TEAL);
 
     Node& action = content.AddChild("Action", Placement::Bottom(ACTION_HEIGHT));
-    UiButtonExt& relocate = AddButtonExt(action, "Relocate", Placement::At(Anchor::BOTTOM, {0, 12}, {720, 148}), EButtonColor::Green);
+    UiButtonExt& relocate =
+        AddButtonExt(action, "Relocate", Placement::At(Anchor::BOTTOM, {0, 12}, {720, 148}), EButtonColor::Green);
     UiHorizontalAligner& relocateRow = AddRow(FaceOf(relocate), Placement::Fill(), EMode::Middle, 16);
     UiTextSizer& relocateText = AddRowLabel(relocateRow, {.Size = 46}, "area.relocate");
     AddRowIcon(relocateRow, 60, Art("icons/coin"));

@@ -3,10 +3,13 @@
 #include "Game/Configs/ConfigsCtx.h"
 #include "Game/Globals/ScreenScaling/ScreenScaler.h"
 #include "Game/Globals/ScreenScaling/ScreenScalerItems.h"
+#include "Game/Scene/AreaScreen.h"
 #include "Game/Scene/Frames.h"
 #include "Game/Scene/NeedViews.h"
+#include "Game/Scene/OfferViews.h"
 #include "Game/Scene/OrdersScreens.h"
 #include "Game/Scene/Panels.h"
+#include "Game/Scene/ShopScreen.h"
 #include "Game/Scene/StorageScreen.h"
 #include "Game/Scene/Street.h"
 #include "Game/UI/Common/FlyIcons/UiFlyIconTarget.h"
@@ -55,11 +58,13 @@ void BuildViews(Node& area, const ConfigsCtx& configs)
 {
     // Over the world.
     BuildWashingPanel(area);
+    BuildOfferIcons(area, configs);
 
     // The main screens.
     BuildOrdersActiveScreen(area);
     BuildOrdersPendedScreen(area);
     BuildStorageScreen(area);
+    BuildShopScreen(area);
 
     // The panels that stay within reach.
     BuildNeedsPanel(area, configs.Needs);
@@ -68,6 +73,8 @@ void BuildViews(Node& area, const ConfigsCtx& configs)
 
     // Modal.
     BuildNeedScreen(area, configs.Needs);
+    BuildAreaScreen(area);
+    BuildOfferScreens(area);
 }
 
 UiFlyIconsAnimator& BuildFlyIcons(Node& canvas)

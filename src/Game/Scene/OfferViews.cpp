@@ -142,7 +142,8 @@ UiFastOfferScreenBase::Refs OfferBase(const OfferDialog& dialog, const std::stri
     AddCaption(gift, giftEntry, WHITE, 44);
 
     UiButtonExt& purchase = AddButtonExt(card, "Purchase", place, EButtonColor::Green);
-    AddLabel(FaceOf(purchase), Placement::Between({0, 0}, {0.47f, 1}), {.Size = 44, .Alignment = Anchor::RIGHT}, "offers.buy");
+    AddLabel(FaceOf(purchase), Placement::Between({0, 0}, {0.47f, 1}), {.Size = 44, .Alignment = Anchor::RIGHT},
+             "offers.buy");
     const Price price = AddPrice(FaceOf(purchase), Placement::Between({0.5f, 0}, {1, 1}), Art("icons/coin"),
                                  {.Size = 44, .Alignment = Anchor::LEFT});
 
@@ -250,7 +251,8 @@ void BuildOfferIcons(Node& layer, const ConfigsCtx& configs)
 {
     std::vector<UiIconsPanel::IconDesc> descs;
     for (const Look& look : LOOKS)
-        descs.push_back({*configs.FindIconId(look.Id), [look](Node& holder) -> UiIcon& { return AddSideIcon(holder, look); }});
+        descs.push_back(
+            {*configs.FindIconId(look.Id), [look](Node& holder) -> UiIcon& { return AddSideIcon(holder, look); }});
 
     Node& panel = layer.AddChild("OfferIcons", Placement::Fill({.Top = ICONS_TOP + ICON_SPACE / 2, .Right = MARGIN}));
     panel.Add<UiIconsRightPanel>({.Base = PanelBase(panel),

@@ -65,7 +65,8 @@ Row AddShopRow(Node& rows, const std::string& name, const Engine::Sprite& curren
             AddLabel(column, valuePlace, {.Size = 34, .Color = GREEN_INK, .Alignment = Anchor::RIGHT}),
             {
                 .PictureImg = AddIcon(plate, Placement::Fill(Insets::All(20))),
-                .NameText = AddLabel(column, Placement::Top(NAME_HEIGHT), {.Size = 40, .Color = INK, .Alignment = Anchor::LEFT}),
+                .NameText = AddLabel(column, Placement::Top(NAME_HEIGHT),
+                                     {.Size = 40, .Color = INK, .Alignment = Anchor::LEFT}),
                 .LvlText = AddLabel(bar.Progress.GetNode(), Placement::Fill(), {.Size = 30, .Color = INK}),
                 .LvlBar = bar.Progress,
                 .PurchaseBtn = button,
@@ -150,8 +151,8 @@ TTab& AddTab(const Sheet& sheet, const std::string& name, auto addRow)
 UiButtonExt& AddTabButton(Node& strip, const std::string& name, const std::string& entry)
 {
     const auto index = static_cast<float>(strip.Children().size());
-    const Placement place = Placement::Between({index / TABS_COUNT, 0}, {(index + 1) / TABS_COUNT, 1},
-                                               {.Left = GAP / 2, .Right = GAP / 2});
+    const Placement place =
+        Placement::Between({index / TABS_COUNT, 0}, {(index + 1) / TABS_COUNT, 1}, {.Left = GAP / 2, .Right = GAP / 2});
     UiButtonExt& button = AddButtonExt(strip, name, place, EButtonColor::Navy, EButtonColor::Amber);
     AddCaption(button, entry);
     return button;

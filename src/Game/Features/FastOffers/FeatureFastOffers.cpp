@@ -4,11 +4,15 @@
 #include "Game/Features/FastOffers/Systems/FastOfferAdSystem.h"
 #include "Game/Features/FastOffers/Systems/FastOfferCreateSystem.h"
 #include "Game/Features/FastOffers/Systems/FastOfferTimeoutSystem.h"
+#include "Game/Features/FastOffers/Systems/UiFastOfferIconSystem.h"
+#include "Game/Features/FastOffers/Systems/UiFastOfferScreenSystems.h"
 
 namespace Game::inline Features::inline FastOffers
 {
 FeatureFastOffers::FeatureFastOffers()
 {
-    AddSystems<FastOfferCreateSystem, FastOfferTimeoutSystem, FastOfferActivationEndSystem, FastOfferAdSystem>();
+    AddSystems<FastOfferCreateSystem, FastOfferTimeoutSystem, FastOfferActivationEndSystem, FastOfferAdSystem,
+               UiFastOfferIconSystem, UiFastOfferSimpleSystem, UiFastOfferDetailsSystem, UiFastOfferOrdersSystem,
+               UiFastOfferTempTraitSystem>();
 }
 }

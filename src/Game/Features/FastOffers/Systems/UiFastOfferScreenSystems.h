@@ -43,7 +43,8 @@ class UiFastOfferOrdersSystem final
     void SetOption(UiOrderItem& card, int orderId) const;
 
     OrdersService* _ordersService = nullptr;
-    VESK_INJECT(UiFastOfferOrdersSystem, _screenShownEv, _removedEv, _screenHideCmd, _fastOffersService, _ordersService);
+    VESK_INJECT(UiFastOfferOrdersSystem, _screenShownEv, _removedEv, _screenHideCmd, _fastOffersService,
+                _ordersService);
 };
 
 // Binds the screen of a boost, which also closes when the boost takes effect.

@@ -17,6 +17,7 @@ private:
     const ConfigStand& GetPurchased(const StandPurchasedEv& ev) const override { return *ev.Stand; }
     void UpdateLvl(const ConfigStand& stand) override;
 
-    VESK_INJECT(UiStandsSystem, _tabShownEv, _purchasedEv, _msChangedEv, _areaChangedEv, _service, _areaService, _moneyService);
+    VESK_INJECT(UiStandsSystem, _tabShownEv, _purchasedEv, _msChangedEv, _areaChangedEv, _service, _areaService,
+                _moneyService);
 };
 }

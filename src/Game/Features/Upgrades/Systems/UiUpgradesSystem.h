@@ -8,7 +8,8 @@
 namespace Game::inline Features::inline Upgrades::inline Systems
 {
 // Keeps the shop's upgrades tab up to date.
-class UiUpgradesSystem final : public UiShopAreaTabSystem<UiShopUpgradesTab, UpgradesService, ConfigUpgrade, UpgradePurchasedEv>
+class UiUpgradesSystem final
+    : public UiShopAreaTabSystem<UiShopUpgradesTab, UpgradesService, ConfigUpgrade, UpgradePurchasedEv>
 {
 public:
     void Init(Vesk::IVeskSystemsInitData& initData) override;
@@ -17,6 +18,7 @@ private:
     const ConfigUpgrade& GetPurchased(const UpgradePurchasedEv& ev) const override { return *ev.Config; }
     void UpdateLvl(const ConfigUpgrade& upgrade) override;
 
-    VESK_INJECT(UiUpgradesSystem, _tabShownEv, _purchasedEv, _msChangedEv, _areaChangedEv, _service, _areaService, _moneyService);
+    VESK_INJECT(UiUpgradesSystem, _tabShownEv, _purchasedEv, _msChangedEv, _areaChangedEv, _service, _areaService,
+                _moneyService);
 };
 }
