@@ -10,28 +10,14 @@
 #include "Game/Features/Orders/FeatureOrders.h"
 #include "Game/Features/Rewards/FeatureRewards.h"
 #include "Game/Features/Screens/FeatureScreens.h"
+#include "Game/Features/Shop/FeatureShop.h"
+#include "Game/Features/Stands/FeatureStands.h"
 #include "Game/Features/Storage/FeatureStorage.h"
 #include "Game/Features/Techs/FeatureTechs.h"
 #include "Game/Features/TopPanel/FeatureTopPanel.h"
 #include "Game/Features/Upgrades/FeatureUpgrades.h"
 #include "Game/Features/Van/FeatureVan.h"
 #include "Game/Features/Washing/FeatureWashing.h"
-
-// Until these features exist. Touch this file when one arrives.
-#if __has_include("Game/Features/Shop/FeatureShop.h")
-#include "Game/Features/Shop/FeatureShop.h"
-#else
-struct FeatureShop : Vesk::VeskFeatureBase
-{
-};
-#endif
-#if __has_include("Game/Features/Stands/FeatureStands.h")
-#include "Game/Features/Stands/FeatureStands.h"
-#else
-struct FeatureStands : Vesk::VeskFeatureBase
-{
-};
-#endif
 
 namespace Game::inline Contexts
 {
