@@ -2,6 +2,8 @@
 
 #include "Game/Features/FastOffers/Systems/FastOfferActivationEndSystem.h"
 #include "Game/Features/FastOffers/Systems/FastOfferAdSystem.h"
+#include "Game/Features/FastOffers/Systems/FastOfferApplyEndSystem.h"
+#include "Game/Features/FastOffers/Systems/FastOfferApplyStartSystem.h"
 #include "Game/Features/FastOffers/Systems/FastOfferCreateSystem.h"
 #include "Game/Features/FastOffers/Systems/FastOfferTimeoutSystem.h"
 #include "Game/Features/FastOffers/Systems/UiFastOfferIconSystem.h"
@@ -11,8 +13,8 @@ namespace Game::inline Features::inline FastOffers
 {
 FeatureFastOffers::FeatureFastOffers()
 {
-    AddSystems<FastOfferCreateSystem, FastOfferTimeoutSystem, FastOfferActivationEndSystem, FastOfferAdSystem,
-               UiFastOfferIconSystem, UiFastOfferSimpleSystem, UiFastOfferDetailsSystem, UiFastOfferOrdersSystem,
-               UiFastOfferTempTraitSystem>();
+    AddSystems<FastOfferCreateSystem, FastOfferTimeoutSystem, FastOfferApplyStartSystem, FastOfferApplyEndSystem,
+               FastOfferActivationEndSystem, FastOfferAdSystem, UiFastOfferIconSystem, UiFastOfferSimpleSystem,
+               UiFastOfferDetailsSystem, UiFastOfferOrdersSystem, UiFastOfferTempTraitSystem>();
 }
 }
