@@ -102,8 +102,8 @@ void BuildStorageScreen(Node& layer)
     UiButtonExt& x1 = AddModeButton(sheet, "ModeX1", 0);
     UiButtonExt& x5 = AddModeButton(sheet, "ModeX5", 1);
     UiButtonExt& max = AddModeButton(sheet, "ModeMax", 2);
-    AddCaption(x1, {}).SetText("×1");
-    AddCaption(x5, {}).SetText("×5");
+    AddCaption(x1, {}, WHITE, 44).SetText("×1");
+    AddCaption(x5, {}, WHITE, 44).SetText("×5");
     AddCaption(max, "storage.mode_max", WHITE, 34);
 
     AddLegend(sheet.Body);

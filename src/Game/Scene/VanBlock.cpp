@@ -79,14 +79,14 @@ UiVanBase::Refs AddCargo(Node& page)
             .ClearBtn = clear};
 }
 
-// The road from the garage to the warehouse. Returns the stretch that the middle of the van travels.
+// The road from the garage to the parts factory. Returns the stretch that the middle of the van travels.
 Node& AddRoad(Node& page)
 {
     constexpr Engine::Vec2 HOUSE_SIZE{112, 112};
     Node& road = page.AddChild("Road", Placement::Bottom(HOUSE_SIZE.y + 12));
     AddPlate(road, Placement::Bottom(14), SLATE, 7);
     AddIcon(road, Placement::At(Anchor::BOTTOM_LEFT, {0, 8}, HOUSE_SIZE), Art("icons/home"));
-    AddIcon(road, Placement::At(Anchor::BOTTOM_RIGHT, {0, 8}, HOUSE_SIZE), Art("icons/warehouse"));
+    AddIcon(road, Placement::At(Anchor::BOTTOM_RIGHT, {0, 8}, HOUSE_SIZE), Art("icons/factory"));
     const float inset = HOUSE_SIZE.x + VAN_SIZE.x * 0.7f;
     return road.AddChild("Path", Placement::Bottom(0, {.Left = inset, .Right = inset, .Bottom = 10}));
 }

@@ -107,6 +107,7 @@ TEST(BrokenContent, ValuesThatWouldCrashOrStrandAPlayerAreRefused)
         {"areas", "/Areas/0/Upgrades/0/CostMsByLvl", "[]", "must not be empty"},
         {"techs", "/All/0/CostMhByLvl/1", "-5", "must not be negative"},
         {"cars", "/CarsByLvls/0/Cars", "[]", "must not be empty"},
+        {"cars", "/CarsByLvls/0/Cars/1/Lvl", "6", "must be from 0 to 5"},
         {"offers", "/2/Discounts/0", "1.5", "must be from 0 to 1"},
         {"offers", "/3/Chances/0/LvlDelta", "-2", "must be from -1 to 0 in an area that lists the offer"},
         {"offers", "/3/Chances/1/LvlDelta", "1", "must be from -1 to 0 in an area that lists the offer"},
@@ -134,6 +135,14 @@ TEST(BrokenContent, OrdersWithMoreKindsThanACardShowsAreRefused)
         EXPECT_EQ(edited.Fault(),
                   "config/areas.json: Areas[3]._orderDetails[0]: must give orders from 1 to 4 kinds of detail");
     }
+}
+
+TEST(BrokenContent, MoreStandsThanTheStorageHasRowsAreRefused)
+{
+    EditedContent edited;
+    const auto areas = nlohmann::json::parse(std::ifstream(edited.Path("config/areas.json")));
+    edited.Set("config/areas.json", "/Areas/0/Stands", nlohmann::json(7, areas["Areas"][0]["Stands"][0]).dump());
+    EXPECT_EQ(edited.Fault(), "config/areas.json: Areas[0].Stands: must not have more than 6 stands");
 }
 
 TEST(BrokenContent, FilesThatCannotBeParsedAreRefused)
