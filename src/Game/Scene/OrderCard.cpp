@@ -14,10 +14,11 @@ constexpr Insets CARD_PADDING{20, 20, 20, 28};
 constexpr float CAR_SHARE = 0.3f;
 constexpr float STAR_SIZE = 40;
 constexpr float TITLE_HEIGHT = 56;
-constexpr float REWARD_WIDTH = 210;
+constexpr float AMOUNT_WIDTH = 210;
 constexpr float ACTIONS_HEIGHT = 108;
 constexpr float SPACE = 10;
 constexpr Engine::Vec2 CHIP_SIZE{130, 76};
+constexpr Font AMOUNT_FONT{.Size = 40, .Color = INK, .Alignment = Anchor::RIGHT};
 
 // The car on its patch of sky, with the level marks above it.
 struct CarPicture
@@ -75,7 +76,7 @@ Node& AddRepairingNote(Node& column, const Placement& place)
     Node& note = column.AddChild("Repairing", place);
     AddIcon(note, Placement::At(Anchor::LEFT, {}, {44, 44}), Art("icons/spanner").Tinted(SLATE));
     const Font font{.Size = 34, .Color = SLATE, .Alignment = Anchor::LEFT};
-    AddLabel(note, Placement::Fill({.Left = 58}), font, "orders.repairing");
+    AddLabel(note, Placement::Fill({.Left = 58, .Right = AMOUNT_WIDTH}), font, "orders.repairing");
     return note;
 }
 }
@@ -106,12 +107,13 @@ UiOrderItem& AddOrderCard(Node& parent, const Placement& place)
     CarPicture picture = AddCarPicture(content);
 
     Node& column = content.AddChild("Column", Placement::Between({CAR_SHARE, 0}, {1, 1}, {.Left = GAP}));
-    Engine::Text& name = AddLabel(column, Placement::Top(TITLE_HEIGHT, {.Right = REWARD_WIDTH}),
+    Engine::Text& name = AddLabel(column, Placement::Top(TITLE_HEIGHT, {.Right = AMOUNT_WIDTH}),
                                   {.Size = 40, .Color = INK, .Alignment = Anchor::LEFT});
-    const Price reward = AddPrice(column, Placement::At(Anchor::TOP_RIGHT, {}, {REWARD_WIDTH, TITLE_HEIGHT}),
-                                  Art("icons/coin"), {.Size = 40, .Color = INK, .Alignment = Anchor::RIGHT});
+    const Price reward = AddPrice(column, Placement::At(Anchor::TOP_RIGHT, {}, {AMOUNT_WIDTH, TITLE_HEIGHT}),
+                                  Art("icons/coin"), AMOUNT_FONT);
     const Placement detailsPlace = Placement::Top(CHIP_SIZE.y, {.Top = TITLE_HEIGHT + 6});
     UiHorizontalAligner& details = AddRow(column, detailsPlace, EMode::Left, SPACE);
+    Node& repairing = AddRepairingNote(column, detailsPlace);
 
     Node& actions = column.AddChild("Actions", Placement::Bottom(ACTIONS_HEIGHT));
     UiButton& cancel = AddButton(actions, "Cancel", ActionPlace(0, 0.36f), EButtonColor::Coral);
@@ -148,12 +150,12 @@ UiOrderItem& AddOrderCard(Node& parent, const Placement& place)
         .VanGoingAligner = waitRow,
         .TakeBtn = take,
         .CancelBtn = cancel,
-        .RepairingGO = AddRepairingNote(column, detailsPlace),
+        .RepairingGO = repairing,
         .RepairProgressBar = bar.Progress,
         .RepairFillerImg = bar.Filler,
         .RepairFillerPlayerSprite = FillerSprite(GREEN),
         .RepairFillerStaffSprite = FillerSprite(BLUE),
-        .RepairSecsLeftText = AddLabel(bar.Progress.GetNode(), Placement::Fill(), {.Size = 38, .Color = INK}),
+        .RepairSecsLeftText = AddLabel(repairing, Placement::Right(AMOUNT_WIDTH), AMOUNT_FONT),
         .RepairPlayerBtn = player,
         .RepairPlayerDurationText = AddDuration(player),
         .RepairStaffBtn = staff,

@@ -157,7 +157,7 @@ TEST_F(OrdersScreens, AShortOrderIsSuppliedByVanThenRepairedAndPaid)
 
     game.Tap("Repair");
     game.Wait(1.57f);
-    EXPECT_EQ(TextsOf(Card(0)), (Texts{"Pipsqueak", "100", "00:01", "Under repair"}));
+    EXPECT_EQ(TextsOf(Card(0)), (Texts{"Pipsqueak", "100", "Under repair", "00:01"}));
     EXPECT_NEAR(Card(0).FindAll<UiProgressBar>().at(0)->CurrentProgress(), 0.5f, 0.02f);
     EXPECT_FALSE(IsMarked("ActiveOrdersToggle"));
 
