@@ -1,5 +1,7 @@
 #include "Game/Features/FastOffers/Systems/UiFastOfferScreenSystems.h"
 
+#include "Game/Features/Orders/OrderCardContent.h"
+
 namespace Game::inline Features::inline FastOffers::inline Systems
 {
 namespace
@@ -38,16 +40,8 @@ void UiFastOfferOrdersSystem::Fill(const ConfigFastOfferOrders& config, const Or
 
 void UiFastOfferOrdersSystem::SetOption(UiOrderItem& card, int orderId) const
 {
-    const int kindsCount = _ordersService->GetDetailsIdsCount(orderId);
     card.Set(orderId);
-    card.SetCar(_ordersService->GetCar(orderId));
-    card.SetDetailsIdsCount(kindsCount);
-    for (int i = 0; i < kindsCount; ++i)
-    {
-        card.SetDetail(i, _ordersService->GetDetailId(orderId, i), _ordersService->GetDetailCount(orderId, i));
-        card.SetDetailEnough(i, true);
-    }
-    card.SetRewardMs(_ordersService->GetRewardMs(orderId));
+    ShowOrder(card, *_ordersService, orderId);
     card.SetState(UiOrderItem::EState::VisualOnly);
 }
 
