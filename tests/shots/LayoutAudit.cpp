@@ -106,7 +106,10 @@ std::vector<std::string> AuditLayout(Node& root)
 {
     std::vector<std::string> faults;
     std::vector<Claim> claims;
-    for (const Node* node : SeenNodes(root))
+
+    // The screens behind the splash are not set up yet.
+    const Node* splash = TryFind(root, "LoadingSplash");
+    for (const Node* node : SeenNodes(splash ? *splash->Parent() : root))
     {
         if (IsTapTarget(*node))
             AuditButton(*node, claims, faults);

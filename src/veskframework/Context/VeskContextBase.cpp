@@ -80,7 +80,7 @@ void VeskContextBase::Run()
 
 std::optional<int> VeskContextBase::ActiveFeaturesGroupId() const
 {
-    return _systems.value().ActiveGroupId();
+    return _systems ? _systems->ActiveGroupId() : std::nullopt;
 }
 
 void VeskContextBase::RequestFeaturesGroupSwitchOnNextRun(std::optional<int> groupId)

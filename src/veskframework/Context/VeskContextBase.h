@@ -32,6 +32,7 @@ public:
     // One frame: a requested switch, the active group's systems, the frame boundary.
     void Run();
 
+    // None before the first switch, and before Init.
     std::optional<int> ActiveFeaturesGroupId() const;
     // The switch clears every pool and the entity world. No id asks for no group at all.
     void RequestFeaturesGroupSwitchOnNextRun(std::optional<int> groupId);
