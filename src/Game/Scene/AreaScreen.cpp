@@ -71,9 +71,8 @@ Node& AddNextArea(Node& parent)
 Node& AddLastArea(Node& parent)
 {
     Node& last = parent.AddChild("LastArea");
-    AddPictureCaption(last, Anchor::TOP_RIGHT, "area.last");
-    Node& plate = AddPlate(last, PicturePlace(Anchor::TOP_RIGHT), SKY, 24);
-    AddIcon(plate, Placement::Centered({180, 180}), Art("icons/pin").Tinted(CORAL));
+    AddPictureCaption(last, Anchor::TOP_RIGHT, "area.goal");
+    AddIcon(last, PicturePlace(Anchor::TOP_RIGHT), Art("areas/finish").Tinted(WHITE.WithAlpha(0.45f)));
     AddLabel(AddNotesPlate(last), Placement::Fill(Insets::All(32)), Prose(40, Anchor::CENTER), "area.last_note");
     return last;
 }
@@ -83,7 +82,7 @@ Node& AddFinish(Node& card)
     Node& finish = card.AddChild("Finish", Placement::Fill(PADDING));
     AddIcon(finish, Placement::Top(690, {.Top = 10}), Art("areas/finish"));
     AddLabel(finish, Placement::Top(110, {.Top = 730}), {.Size = 76, .Color = INK}, "area.finish");
-    AddLabel(finish, Placement::Bottom(250, {.Left = 24, .Right = 24}), Prose(40, Anchor::TOP, SLATE),
+    AddLabel(finish, Placement::Bottom(250, {.Left = 24, .Right = 24}), Prose(44, Anchor::TOP, SLATE),
              "area.finish_note");
     return finish;
 }
@@ -108,7 +107,8 @@ void BuildAreaScreen(Node& layer)
 
     UiHorizontalAligner& notReadyRow = AddRow(action, Placement::Top(72, {.Top = 16}), EMode::Middle, 16);
     AddRowIcon(notReadyRow, 56, Art("icons/lock"));
-    Engine::Text& hint = AddLabel(action, Placement::Bottom(104), Prose(34, Anchor::TOP, SLATE), "area.hint");
+    Engine::Text& hint =
+        AddLabel(action, Placement::Bottom(104, {.Left = 90, .Right = 90}), Prose(34, Anchor::TOP, SLATE), "area.hint");
 
     dialog.Root.Add<UiAreaScreen>({
         .Base = ScreenBase(dialog.Root),

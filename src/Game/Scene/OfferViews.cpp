@@ -78,7 +78,7 @@ UiIcon& AddSideIcon(Node& holder, const Look& look)
     if (look.Id != ConfigIconId::TIMER_ID)
         return body.MainRt.Add<UiIcon>(body);
 
-    Node& timer = AddPlate(body.Anim.Rt, Placement::At(Anchor::BOTTOM, {0, -6}, {116, 42}), NAVY, 21);
+    Node& timer = AddPlate(body.Button.GetNode(), Placement::At(Anchor::BOTTOM, {0, -6}, {116, 42}), NAVY, 21);
     return body.MainRt.Add<UiFastOfferTimerIcon>(
         {.Base = body, .TimerGO = timer, .TimerText = AddLabel(timer, Placement::Fill(), {.Size = 30})});
 }

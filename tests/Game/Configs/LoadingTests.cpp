@@ -122,6 +122,47 @@ TEST(BrokenContent, ValuesThatWouldCrashOrStrandAPlayerAreRefused)
     });
 }
 
+TEST(BrokenContent, StarsAndIconsThatTheSceneLacksAreRefused)
+{
+    ExpectRefused({
+        {"areas", "/Areas/0/_standsStarToFirstLvl", "[0, 1, 2, 3, 4, 5, 6]", "must give at most 5 stars"},
+        {"offers", "/4/IconId", R"("gift")", R"(must be "boost", the icon with a countdown)"},
+    });
+}
+
+TEST(BrokenContent, MoreOffersThanTheSideStacksAreRefused)
+{
+    EditedContent edited;
+    nlohmann::json gift = nlohmann::json::parse(std::ifstream(edited.Path("config/offers.json"))).front();
+    const auto listAnother = [&](const std::string& id) {
+        gift["Id"] = id;
+        edited.Set("config/offers.json", "/-", gift.dump());
+        edited.Set("config/areas.json", "/Areas/0/FastOffers/-", R"({"Chance": 1, "Config": ")" + id + "\"}");
+    };
+    for (const char* id : {"seventh", "eighth", "ninth"})
+        listAnother(id);
+    EXPECT_EQ(edited.Fault(), "");
+
+    listAnother("tenth");
+    EXPECT_EQ(edited.Fault(), "config/areas.json: Areas[0].FastOffers: must list at most 9 offers");
+}
+
+TEST(BrokenContent, ABundleWithMoreKindsThanItsScreenShowsIsRefused)
+{
+    EditedContent edited;
+    nlohmann::json stand =
+        nlohmann::json::parse(std::ifstream(edited.Path("config/areas.json")))["Areas"][0]["Stands"][0];
+    for (const std::string id : {"a", "b", "c", "d", "e"})
+    {
+        stand["DetailId"] = id;
+        edited.Set("config/details.json", "/-", '"' + id + '"');
+        edited.Set("config/areas.json", "/Areas/0/Stands/-", stand.dump());
+    }
+    edited.Set("config/offers.json", "/2/DetailsCountMax", "7");
+    EXPECT_EQ(edited.Fault(),
+              "config/areas.json: Areas[0].FastOffers[2].Config: may hold more than 6 kinds of detail in this area");
+}
+
 TEST(BrokenContent, OrdersWithMoreKindsThanACardShowsAreRefused)
 {
     // Only the shipped content has an area with enough stands.
