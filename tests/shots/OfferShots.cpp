@@ -38,7 +38,7 @@ void OpenLargestBundle(GameHarness& game)
 {
     OpenOffer(game, "wholesale");
     RewardList rewards;
-    for (int i = 0; i < ConfigFastOffers::MAX_DETAIL_KINDS; ++i)
+    for (int i = 0; i < ConfigStorage::MAX_DETAIL_KINDS; ++i)
         rewards.push_back(std::make_shared<RewardDescDetailFixed>(game.Configs().AllDetailIds.at(i), 8 + 2 * i));
 
     auto& screen = game.Screen<UiFastOfferDetailsScreen>();

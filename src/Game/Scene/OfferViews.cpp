@@ -52,7 +52,9 @@ constexpr float BUTTON_MARGIN = 48;
 
 constexpr Engine::Vec2 CHIP_SIZE{144, 84};
 constexpr float CHIP_SPACE = 8;
-static_assert(ConfigFastOffers::MAX_DETAIL_KINDS * (CHIP_SIZE.x + CHIP_SPACE) <= DIALOG_WIDTH - 2 * DIALOG_PADDING);
+
+// A bundle may hold every kind that an area has.
+static_assert(ConfigStorage::MAX_DETAIL_KINDS * (CHIP_SIZE.x + CHIP_SPACE) <= DIALOG_WIDTH - 2 * DIALOG_PADDING);
 
 constexpr float OPTION_RIM = 12;
 constexpr float OPTION_HEIGHT = ORDER_PREVIEW_HEIGHT + 2 * OPTION_RIM;

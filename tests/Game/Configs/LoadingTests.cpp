@@ -147,22 +147,6 @@ TEST(BrokenContent, MoreOffersThanTheSideStacksAreRefused)
     EXPECT_EQ(edited.Fault(), "config/areas.json: Areas[0].FastOffers: must list at most 9 offers");
 }
 
-TEST(BrokenContent, ABundleWithMoreKindsThanItsScreenShowsIsRefused)
-{
-    EditedContent edited;
-    nlohmann::json stand =
-        nlohmann::json::parse(std::ifstream(edited.Path("config/areas.json")))["Areas"][0]["Stands"][0];
-    for (const std::string id : {"a", "b", "c", "d", "e"})
-    {
-        stand["DetailId"] = id;
-        edited.Set("config/details.json", "/-", '"' + id + '"');
-        edited.Set("config/areas.json", "/Areas/0/Stands/-", stand.dump());
-    }
-    edited.Set("config/offers.json", "/2/DetailsCountMax", "7");
-    EXPECT_EQ(edited.Fault(),
-              "config/areas.json: Areas[0].FastOffers[2].Config: may hold more than 6 kinds of detail in this area");
-}
-
 TEST(BrokenContent, OrdersWithMoreKindsThanACardShowsAreRefused)
 {
     // Only the shipped content has an area with enough stands.

@@ -9,18 +9,6 @@
 
 namespace Game::inline Configs
 {
-namespace
-{
-int GetDetailsCountMax(const ConfigFastOffer& offer)
-{
-    if (const auto* gift = dynamic_cast<const ConfigFastOfferSimple*>(&offer))
-        return gift->DetailsChance > 0 ? gift->DetailsCountMax : 0;
-
-    const auto* bundle = dynamic_cast<const ConfigFastOfferDetails*>(&offer);
-    return bundle ? bundle->DetailsCountMax : 0;
-}
-}
-
 void ConfigChecks::Run() const
 {
     Unique(_configs.AllDetailIds, &ConfigDetailId::Raw);
@@ -137,10 +125,6 @@ void ConfigChecks::CheckAreaOffers(const ConfigArea& area) const
     const int lowestDelta = 1 - static_cast<int>(area.OrderLvlChances.size());
     for (const auto& entry : area.FastOffers)
     {
-        constexpr int LIMIT = ConfigFastOffers::MAX_DETAIL_KINDS;
-        Require(std::ssize(area.Stands) <= LIMIT || GetDetailsCountMax(*entry.Config) <= LIMIT, entry.Config,
-                "may hold more than " + std::to_string(LIMIT) + " kinds of detail in this area");
-
         const auto* orders = dynamic_cast<const ConfigFastOfferOrders*>(entry.Config);
         if (!orders)
             continue;

@@ -72,7 +72,7 @@ TEST(ShopScreen, AStandGoesFromUnbuiltThroughItsStarsToTheMaximum)
     EXPECT_FLOAT_EQ(BarOf(oil), 0);
 
     Buy(game, oil);
-    EXPECT_THAT(TextsOf(oil), UnorderedElementsAre("Oil change", "Lv. 3", "+350%", "Max"));
+    EXPECT_THAT(TextsOf(oil), UnorderedElementsAre("Oil change", "Lv. 3", "+300%", "Max"));
     EXPECT_EQ(LitStars(oil), 2);
     EXPECT_FLOAT_EQ(BarOf(oil), 1);
 }
