@@ -29,8 +29,8 @@ ModelsCtx Late(const ConfigsCtx& configs)
 
 void WaitForCar(GameHarness& game)
 {
-    game.WaitUntil([&] { return TryFind(game.Root(), "TapHint") != nullptr; });
-    game.Wait(0.3f);
+    game.WaitUntil([&] { return TryFind(game.Root(), "WashBar") != nullptr; });
+    game.Wait(0.5f);
 }
 
 void Scrub(GameHarness& game)

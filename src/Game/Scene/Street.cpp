@@ -3,9 +3,6 @@
 #include "Game/Scene/Frames.h"
 #include "Game/UI/Washing/UiWashingPanel.h"
 #include "Game/World/WorldCtx.h"
-#include "engine/core/Time.h"
-
-#include <cmath>
 
 namespace Game::inline Scene
 {
@@ -17,47 +14,20 @@ namespace
 constexpr Engine::Vec2 BACKDROP_SIZE{1500, 3000};
 constexpr Engine::Vec2 SIGN_POS{48, 285};
 constexpr Engine::Vec2 SIGN_SIZE{440, 90};
+constexpr Engine::Vec2 WASH_SIGN_POS{-130, 52};
+constexpr Engine::Vec2 WASH_SIGN_SIZE{470, 72};
 constexpr Engine::Vec2 CAR_POS{0, -433};
 constexpr Engine::Vec2 CAR_SIZE{860, 376};
 constexpr float CAR_OFFSCREEN_X = (BACKDROP_SIZE.x + CAR_SIZE.x) / 2;
 constexpr Engine::Vec2 BAR_POS{0, -160};
-constexpr Engine::Vec2 REWARD_POS{0, -30};
+constexpr Engine::Vec2 REWARD_POS{0, -56};
 
-// A hand that keeps tapping a car which has arrived and still has all its dirt.
-class TapInvitation final : public Engine::Behaviour
+// Hangs on the garage's roller door.
+void BuildWashSign(Node& world)
 {
-public:
-    struct Refs
-    {
-        Node& Hint;
-        Node& Hand;
-        const Engine::Image& Dirt;
-    };
-
-    TapInvitation(Node& car, Refs refs) : Behaviour(car), _refs(refs) {}
-
-private:
-    static constexpr double RADIANS_PER_SEC = 7;
-    static constexpr float SWELL = 0.08f;
-
-    void OnFrame() override
-    {
-        _refs.Hint.SetActive(GetNode().AnchoredPos.x == 0 && _refs.Dirt.GetColor().A == 1);
-        const auto wave = static_cast<float>(std::sin(GetFacilities().Time.Now() * RADIANS_PER_SEC));
-        _refs.Hand.Scale = Engine::Vec2(1 - SWELL + SWELL * wave);
-    }
-
-    Refs _refs;
-};
-
-void AddTapInvitation(Node& car, const Engine::Image& dirt)
-{
-    Node& hint = AddPlate(car, Placement::Centered({480, 84}, {30, -128}), NAVY.WithAlpha(0.9f), 42);
-    hint.Name = "TapHint";
-    hint.SetActive(false);
-    AddLabel(hint, Placement::Fill({.Left = 110, .Right = 30}), {.Size = 40}, "washing.tap");
-    Node& hand = AddIcon(hint, Placement::Centered({170, 170}, {-210, 40}), Art("icons/tap")).GetNode();
-    car.Add<TapInvitation>({.Hint = hint, .Hand = hand, .Dirt = dirt});
+    Node& sign = AddPlate(world, Placement::Centered(WASH_SIGN_SIZE, WASH_SIGN_POS), CARD, 18);
+    AddIcon(sign, Placement::At(Anchor::LEFT, {14, 0}, {56, 56}), Art("icons/tap"));
+    AddLabel(sign, Placement::Fill({.Left = 72, .Right = 16}), {.Size = 36, .Color = INK}, "washing.tap");
 }
 
 WorldWashingCar& BuildCar(Node& world)
@@ -69,7 +39,6 @@ WorldWashingCar& BuildCar(Node& world)
     Node& dirtNode = car.AddChild("Dirt");
     auto& mask = dirtNode.Add<Engine::SpriteMask>();
     auto& dirt = dirtNode.Add<Engine::Image>(Art("world/dirt"));
-    AddTapInvitation(car, dirt);
     return car.Add<WorldWashingCar>({.LeftPosX = -CAR_OFFSCREEN_X,
                                      .RightPosX = CAR_OFFSCREEN_X,
                                      .CarTf = car,
@@ -107,12 +76,12 @@ UiProgressBar& BuildWashBar(Node& panel)
 Price BuildWashReward(Node& panel)
 {
     constexpr float HEIGHT = 124;
-    Node& node = AddPlate(panel, Placement::Centered({0, HEIGHT}, REWARD_POS), CARD, HEIGHT / 2);
+    Node& node = AddPlate(panel, Placement::Centered({0, HEIGHT}, REWARD_POS), NAVY, HEIGHT / 2);
     node.Name = "WashReward";
     auto& row = node.Add<UiHorizontalAligner>(
         {.Mode = UiHorizontalAligner::EMode::Resize, .Space = 16, .OffsetLeft = 18, .OffsetRight = 44});
     AddRowIcon(row, 92, Art("icons/coin"));
-    return {row, AddRowLabel(row, {.Size = 72, .Color = INK})};
+    return {row, AddRowLabel(row, {.Size = 72, .Color = AMBER})};
 }
 }
 
@@ -121,6 +90,7 @@ WorldCtx& BuildWorld(Node& camera)
     Node& world = camera.AddChild("World", Placement::Centered({}));
     AddImage(world, Placement::Centered(BACKDROP_SIZE), Art("world/garage"));
     AddLabel(world, Placement::Centered(SIGN_SIZE, SIGN_POS), {.Size = 60}, "splash.name");
+    BuildWashSign(world);
     return world.Add<WorldCtx>({.WashingCar = BuildCar(world), .WashingPs = BuildSuds(world)});
 }
 

@@ -37,7 +37,7 @@ protected:
 
     void WaitForCar()
     {
-        Game.WaitUntil([this] { return Shows("TapHint"); });
+        Game.WaitUntil([this] { return Car().AnchoredPos.x == 0 && Dirt() == 1; });
         Game.Step(2);
     }
 
