@@ -2,6 +2,8 @@
 
 #include "Game/Features/Orders/OrderCardContent.h"
 
+#include "Game/Features/Orders/OrderCardContent.h"
+
 namespace Game::inline Features::inline FastOffers::inline Systems
 {
 namespace
