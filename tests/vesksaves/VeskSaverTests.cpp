@@ -141,10 +141,12 @@ TEST_F(Saving, ChoosesBetweenTheMainFileAndTheBackup)
     }
 }
 
-TEST_F(Saving, LeavesAWholeSaveWhicheverStepOfAWriteFails)
+TEST_F(Saving, LeavesTheOldSaveWholeWhicheverStepOfAWriteFails)
 {
-    // The last step syncs the folder, when the new file is already in place.
-    const int coinsAfterFailureAt[] = {1, 1, 1, 2};
+    // The last step syncs the folder. The new file is whole by then, and is not given up.
+    const Contents untouched{{"save.bdt", Bytes(1)}};
+    const Contents afterFailureAt[] = {
+        untouched, untouched, untouched, {{"save.bdt", Bytes(2)}, {"save.bdt.old", Bytes(1)}}};
     for (int failing = 0; failing < 4; ++failing)
     {
         Restart();
@@ -154,7 +156,10 @@ TEST_F(Saving, LeavesAWholeSaveWhicheverStepOfAWriteFails)
         EXPECT_FALSE(Save(2));
 
         EXPECT_THAT(Errors, ElementsAre("save main; fail: disk full;"));
-        EXPECT_EQ(Files(), (Contents{{"save.bdt", Bytes(coinsAfterFailureAt[failing])}})) << failing;
+        EXPECT_EQ(Files(), afterFailureAt[failing]) << failing;
+
+        EXPECT_TRUE(Save(3));
+        EXPECT_EQ(Files(), (Contents{{"save.bdt", Bytes(3)}})) << failing;
     }
 }
 

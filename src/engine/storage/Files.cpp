@@ -75,6 +75,14 @@ private:
     std::string _path;
     int _fd;
 };
+
+// Gives a file a second name, or a copy where there are no hard links. A failure must not stand in the way of a write.
+void TryDuplicate(const std::string& path, const std::string& duplicate)
+{
+    unlink(duplicate.c_str());
+    if (std::error_code ignored; link(path.c_str(), duplicate.c_str()) != 0)
+        std::filesystem::copy_file(path, duplicate, ignored);
+}
 }
 
 void FileSteps::Write(const std::string& path, std::string_view bytes)
@@ -106,18 +114,26 @@ void AppendToFile(const std::string& path, std::string_view bytes)
 void ReplaceFile(const std::string& path, std::string_view bytes, FileSteps& steps)
 {
     const std::string temporary = path + ".tmp";
+    const std::string old = path + ".old";
     try
     {
+        // What a killed process left there may be another user's, and not writable.
+        unlink(temporary.c_str());
         steps.Write(temporary, bytes);
         steps.Sync(temporary);
+        TryDuplicate(path, old);
         steps.Rename(temporary, path);
     }
     catch (...)
     {
         unlink(temporary.c_str());
+        unlink(old.c_str());
         throw;
     }
+
+    // Should this fail, undoing the rename would throw away good bytes, and for good where folders never sync.
     steps.Sync(std::filesystem::absolute(path).parent_path());
+    unlink(old.c_str());
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes)

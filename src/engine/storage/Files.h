@@ -28,6 +28,8 @@ std::string ReadFile(const std::string& path, std::size_t maxSize);
 void AppendToFile(const std::string& path, std::string_view bytes);
 
 // Whatever fails, and whenever the process dies, the path holds either all the old bytes or all the new ones.
+// No failure loses the old bytes: when only the folder cannot be synced, the new ones are in place but not sure to
+// outlast a power cut, and the old ones stay beside them as "<path>.old" until the next write.
 void ReplaceFile(const std::string& path, std::string_view bytes, FileSteps& steps);
 void ReplaceFile(const std::string& path, std::string_view bytes);
 }
