@@ -1,3 +1,4 @@
+#include "Game/Scene/SceneAssets.h"
 #include "Game/Startup/Application.h"
 #include "desktop/DataFolderLock.h"
 #include "desktop/Failure.h"
@@ -25,6 +26,7 @@ void Play(const Options& options)
     Game::Settings settings = Game::LoadSettings(assets);
     settings.GameSettings.IsQA |= options.IsQa;
     const Game::Content content = Game::LoadContent(assets);
+    Game::CheckSceneAssets(assets, content.Locales.front());
     const Engine::Bitmap icon = Engine::SvgPicture(assets + "/art/app_icon.svg").Rasterise(ICON_SIZE);
     const Engine::Fonts fonts(FindFontsFolder());
     const Video video;

@@ -81,6 +81,8 @@ TEST_F(Executable, ARefusalIsOneLineAndChangesNothing)
 {
     fs::create_directory(_home / "empty");
     std::ofstream(_home / "file") << "not a folder";
+    fs::copy(SPANNER_ASSETS_DIR, _home / "holed", fs::copy_options::recursive);
+    fs::remove(_home / "holed/art/areas/finish.svg");
 
     ExpectRefusal({"--fullscreen"}, {UNSEEN}, "--fullscreen");
     ExpectRefusal({"--size", "wide"}, {UNSEEN}, "--size");
@@ -89,6 +91,7 @@ TEST_F(Executable, ARefusalIsOneLineAndChangesNothing)
     ExpectRefusal({}, {"DISPLAY=:54321", "SDL_VIDEODRIVER="}, "cannot open the display");
     ExpectRefusal({"--assets", _home / "two\nlines"}, {UNSEEN}, "assets are missing");
     ExpectRefusal({"--assets", _home / "empty"}, {UNSEEN}, "settings.json");
+    ExpectRefusal({"--assets", _home / "holed"}, {UNSEEN}, "art/areas/finish.svg");
     ExpectRefusal({"--data-dir", _home / "file"}, {UNSEEN}, "cannot write to the data folder");
     ExpectRefusal({"--data-dir", "/proc"}, {UNSEEN}, "cannot write to the data folder /proc");
     ExpectRefusal({"--data-dir", _home / "new/" + std::string(300, 'a')}, {UNSEEN}, "cannot write to the data folder");

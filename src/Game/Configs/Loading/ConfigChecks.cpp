@@ -1,8 +1,7 @@
 #include "Game/Configs/Loading/ConfigChecks.h"
 
 #include "Game/Configs/Offers/ConfigFastOfferKinds.h"
-
-#include <boost/describe/enum_to_string.hpp>
+#include "engine/core/EnumName.h"
 
 #include <cmath>
 #include <span>
@@ -222,8 +221,7 @@ void ConfigChecks::CheckNeeds() const
         const auto count = std::ranges::count_if(needs.Options, [&](const ConfigNeedOption& option) {
             return option.Effect1Need == need && option.Effect1Delta > 0 && option.Effect1Delta <= 1;
         });
-        const std::string name = boost::describe::enum_to_string(need, "");
-        Require(count >= 2, needs.Options, "must have two options that raise " + name);
+        Require(count >= 2, needs.Options, "must have two options that raise " + Engine::EnumName(need));
     }
 }
 

@@ -3,10 +3,9 @@
 #include "Game/Configs/Loading/ConfigChecks.h"
 #include "Game/Configs/Loading/JsonReader.h"
 #include "Game/Configs/Loading/LocaleFiles.h"
+#include "Game/Configs/Loading/PictureFiles.h"
 #include "Game/Configs/Loading/ValuePlaces.h"
 #include "Game/Configs/Offers/ConfigFastOfferKinds.h"
-
-#include <filesystem>
 
 namespace Game::inline Configs
 {
@@ -84,9 +83,7 @@ private:
 
     void Convert(const JsonNode& node, Engine::Sprite& sprite)
     {
-        std::error_code ignored;
-        if (!std::filesystem::is_regular_file(_assetsFolder + '/' + node.AsString(), ignored))
-            node.Fail("there is no picture \"" + node.AsString() + '"');
+        CheckPicture(_assetsFolder, node.AsString(), node.Place());
         sprite = Engine::Sprite(node.AsString());
     }
 
