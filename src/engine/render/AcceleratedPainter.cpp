@@ -12,8 +12,12 @@ void AcceleratedPainter::Paint(const PixelRect& piece, const Raster& raster, con
     if (footprint.Kind == Footprint::EKind::Warped)
         return Warp(piece, raster, footprint, alpha);
 
-    SDL_SetTextureAlphaMod(raster.Texture(), alpha);
-    Copy(piece, raster, footprint, true);
+    const PixelRect picture = footprint.InWindow({});
+    const SDL_Rect source = Sdl::ToRect(piece.Moved(Raster::RIM - picture.Left, Raster::RIM - picture.Top));
+    const SDL_Rect target = Sdl::ToRect(piece);
+    SDL_Texture* texture = raster.Texture(_renderer);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopy(&_renderer, texture, &source, &target);
 }
 
 void AcceleratedPainter::Warp(const PixelRect& piece, const Raster& raster, const Footprint& footprint, unsigned alpha)
@@ -26,9 +30,8 @@ void AcceleratedPainter::Warp(const PixelRect& piece, const Raster& raster, cons
     const SDL_Vertex triangles[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
 
     const SDL_Rect clip = Sdl::ToRect(piece);
-    SDL_SetTextureBlendMode(raster.Texture(), SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(&_renderer, &clip);
-    SDL_RenderGeometry(&_renderer, raster.Texture(), triangles, std::size(triangles), nullptr, 0);
+    SDL_RenderGeometry(&_renderer, raster.Texture(_renderer), triangles, std::size(triangles), nullptr, 0);
     SDL_RenderSetClipRect(&_renderer, nullptr);
 }
 }

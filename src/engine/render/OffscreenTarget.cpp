@@ -23,10 +23,7 @@ void OffscreenTarget::DrawInFull(const DrawList& commands)
 void OffscreenTarget::BlendVeil()
 {
     if (!_veil)
-    {
         _veil = Sdl::Upload(*_sdlRenderer, Bitmap({_surface->w, _surface->h}, WithAlpha(OPAQUE_WHITE, 128)));
-        SDL_SetTextureBlendMode(_veil.get(), SDL_BLENDMODE_BLEND);
-    }
     SDL_RenderCopy(_sdlRenderer.get(), _veil.get(), nullptr, nullptr);
     SDL_RenderFlush(_sdlRenderer.get());
     _renderer.Invalidate();

@@ -25,9 +25,6 @@ public:
 protected:
     explicit Painter(SDL_Renderer& renderer) : _renderer(renderer) {}
 
-    // Copies from an aligned raster.
-    void Copy(const PixelRect& piece, const Raster& raster, const Footprint& footprint, bool isBlending);
-
     SDL_Renderer& _renderer;
 };
 }

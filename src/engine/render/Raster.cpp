@@ -77,9 +77,14 @@ PixelRect FindOpaque(const Bitmap& picture)
 }
 }
 
-Raster::Raster(SDL_Renderer& renderer, const Bitmap& picture)
-    : _withRim(AddRim(picture)), _texture(Sdl::Upload(renderer, _withRim)), _ink(FindInk(picture)),
-      _opaque(FindOpaque(picture))
+Raster::Raster(const Bitmap& picture) : _withRim(AddRim(picture)), _ink(FindInk(picture)), _opaque(FindOpaque(picture))
 {
+}
+
+SDL_Texture* Raster::Texture(SDL_Renderer& renderer) const
+{
+    if (!_texture)
+        _texture = Sdl::Upload(renderer, _withRim);
+    return _texture.get();
 }
 }

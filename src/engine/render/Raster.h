@@ -4,18 +4,20 @@
 
 namespace Engine
 {
-// A finished picture, in memory and as a texture, with what is known about its transparency.
+// A finished picture, with what is known about its transparency.
 class Raster
 {
 public:
     // Bitmap and texture have a clear rim around the picture, so that its edges are smooth when it is turned.
     static constexpr int RIM = 1;
 
-    Raster(SDL_Renderer& renderer, const Bitmap& picture);
+    explicit Raster(const Bitmap& picture);
 
     const Bitmap& WithRim() const { return _withRim; }
-    SDL_Texture* Texture() const { return _texture.get(); }
     long Area() const { return _withRim.Area(); }
+
+    // Made when first asked for: the software painter does without, and so keeps no pixel twice.
+    SDL_Texture* Texture(SDL_Renderer& renderer) const;
 
     // In the picture's pixels: nothing shows outside the first, and nothing shows through the second.
     const PixelRect& Ink() const { return _ink; }
@@ -23,7 +25,7 @@ public:
 
 private:
     Bitmap _withRim;
-    Sdl::Ptr<SDL_Texture> _texture;
+    mutable Sdl::Ptr<SDL_Texture> _texture;
     PixelRect _ink;
     PixelRect _opaque;
 };

@@ -41,7 +41,7 @@ const Raster& Rasteriser::Get(const DrawCommand& command, const Footprint& footp
                                   .FontSize = run->Size * footprint.PixelsPerUnit,
                                   .Weight = run->Weight,
                                   .Utf8 = run->Utf8};
-        return _texts.Get(lettering, [&] { return Raster(_renderer, Draw(lettering)); });
+        return _texts.Get(lettering, [&] { return Raster(Draw(lettering)); });
     }
 
     Look look{tint, ShapeOf(command.Picture, footprint)};
@@ -51,7 +51,7 @@ const Raster& Rasteriser::Get(const DrawCommand& command, const Footprint& footp
         look.Flare = command.FlarePosition;
 
     auto& cache = command.Picture.IsSliced() || look.Flare ? _derived : _plain;
-    return cache.Get(look, [&] { return Raster(_renderer, Draw(look)); });
+    return cache.Get(look, [&] { return Raster(Draw(look)); });
 }
 
 void Rasteriser::EndFrame(PixelSize window)

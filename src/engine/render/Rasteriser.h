@@ -19,10 +19,7 @@ class Sprite;
 class Rasteriser
 {
 public:
-    Rasteriser(SDL_Renderer& renderer, PictureFolder& pictures, const Fonts& fonts)
-        : _renderer(renderer), _pictures(pictures), _fonts(fonts)
-    {
-    }
+    Rasteriser(PictureFolder& pictures, const Fonts& fonts) : _pictures(pictures), _fonts(fonts) {}
 
     // Everything but the command's alpha is in the raster, which is valid until the frame ends.
     const Raster& Get(const DrawCommand& command, const Footprint& footprint);
@@ -80,7 +77,6 @@ private:
     Bitmap DrawSliced(const Shape& shape);
     const Bitmap& Source(const Shape& unsliced);
 
-    SDL_Renderer& _renderer;
     PictureFolder& _pictures;
     const Fonts& _fonts;
 

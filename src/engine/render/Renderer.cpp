@@ -28,7 +28,7 @@ std::unique_ptr<Painter> MakePainter(SDL_Renderer& renderer)
 }
 
 Renderer::Renderer(SDL_Renderer& renderer, std::string assetsFolder, const Fonts& fonts)
-    : _renderer(renderer), _pictures(std::move(assetsFolder)), _rasteriser(renderer, _pictures, fonts),
+    : _renderer(renderer), _pictures(std::move(assetsFolder)), _rasteriser(_pictures, fonts),
       _painter(MakePainter(renderer))
 {
 }

@@ -69,6 +69,7 @@ Ptr<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap)
                        "create a texture");
     if (SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels().data(), PitchOf(bitmap)) != 0)
         Fail("fill a texture");
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

@@ -44,6 +44,6 @@ Bitmap ToBitmap(const SDL_Surface& surface);
 // The surface borrows the bitmap's pixels.
 Ptr<SDL_Surface> SurfaceOver(Bitmap& bitmap);
 
-// A texture that is filtered when stretched.
+// A texture that is blended, and filtered when stretched.
 Ptr<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap);
 }

@@ -74,12 +74,12 @@ SoftwarePainter::SoftwarePainter(SDL_Renderer& renderer)
                                                           SDL_TEXTUREACCESS_STREAMING, TILE.Width, TILE.Height),
                                         "create a texture"))
 {
-    SDL_SetTextureBlendMode(_tile.get(), SDL_BLENDMODE_BLEND);
 }
 
 template <typename Shader>
-void SoftwarePainter::Blend(const PixelRect& piece, const Shader& shade)
+void SoftwarePainter::Shade(const PixelRect& piece, bool isBlending, const Shader& shade)
 {
+    SDL_SetTextureBlendMode(_tile.get(), isBlending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     for (int top = piece.Top; top < piece.Bottom; top += TILE.Height)
         for (int left = piece.Left; left < piece.Right; left += TILE.Width)
         {
@@ -101,24 +101,26 @@ void SoftwarePainter::Fill(const PixelRect& piece, Pixel color)
     if (AlphaOf(color) == 255)
         return Painter::Fill(piece, color);
 
-    Blend(piece, [color](int, int, std::span<Pixel> row) { SDL_memset4(row.data(), color, row.size()); });
+    Shade(piece, true, [color](int, int, std::span<Pixel> row) { SDL_memset4(row.data(), color, row.size()); });
 }
 
 void SoftwarePainter::Paint(const PixelRect& piece, const Raster& raster, const Footprint& footprint, unsigned alpha)
 {
     if (footprint.Kind == Footprint::EKind::Warped)
-        return Blend(piece, Sampler(raster, footprint, alpha));
+        return Shade(piece, true, Sampler(raster, footprint, alpha));
 
-    if (alpha < 255)
-        return Blend(piece, [&, picture = footprint.InWindow({})](int x, int y, std::span<Pixel> row) {
-            const auto source = raster.WithRim().Row(y - picture.Top + Raster::RIM);
-            std::ranges::transform(source.subspan(x - picture.Left + Raster::RIM, row.size()), row.begin(),
-                                   [alpha](Pixel pixel) { return Faded(pixel, alpha); });
-        });
+    const auto shade = [&, picture = footprint.InWindow({})](int x, int y, std::span<Pixel> row) {
+        const auto source =
+            raster.WithRim().Row(y - picture.Top + Raster::RIM).subspan(x - picture.Left + Raster::RIM, row.size());
+        if (alpha == 255)
+            std::ranges::copy(source, row.begin());
+        else
+            std::ranges::transform(source, row.begin(), [alpha](Pixel pixel) { return Faded(pixel, alpha); });
+    };
 
-    const PixelRect opaque = footprint.InWindow(raster.Opaque());
-    Copy(piece.Intersection(opaque), raster, footprint, false);
+    const PixelRect opaque = alpha == 255 ? footprint.InWindow(raster.Opaque()) : PixelRect{};
+    Shade(piece.Intersection(opaque), false, shade);
     for (const PixelRect& edge : piece.Without(opaque))
-        Copy(edge, raster, footprint, true);
+        Shade(edge, true, shade);
 }
 }

@@ -6,7 +6,7 @@
 namespace Engine
 {
 // SDL's software renderer is quick only at plain copies and blends, and what it scales shifts with the clip.
-// So whatever is faded, scaled or turned is worked out here, a tile at a time, and then blended as it is.
+// So every picture is laid out here, a tile at a time, faded, scaled or turned, and then passed on as it is.
 class SoftwarePainter final : public Painter
 {
 public:
@@ -19,7 +19,7 @@ public:
 private:
     // `shade(x, y, row)` fills in a row of pixels that begins at that place of the window.
     template <typename Shader>
-    void Blend(const PixelRect& piece, const Shader& shade);
+    void Shade(const PixelRect& piece, bool isBlending, const Shader& shade);
 
     Sdl::Ptr<SDL_Texture> _tile;
 };
