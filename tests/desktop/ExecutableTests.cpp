@@ -1,4 +1,5 @@
-#include "support/Process.h"
+#include "desktop/RealGameTest.h"
+#include "desktop/VirtualScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -14,35 +15,11 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using Testing::Process;
-using Words = Process::Words;
 
-const std::string UNSEEN = "SDL_VIDEODRIVER=dummy";
-
-// Logged in the frame in which the game becomes playable.
-constexpr std::string_view STARTED = "balance version";
-
-// The real program, with a home folder of its own.
-class Executable : public ::testing::Test
+// The real program, seen from outside.
+class Executable : public RealGameTest
 {
 protected:
-    Process Start(Words options, Words environment = {UNSEEN}, const std::string& program = SPANNER_EXECUTABLE) const
-    {
-        options.insert(options.begin(), program);
-        environment.push_back("HOME=" + _home.Path());
-        environment.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
-        return {options, environment};
-    }
-
-    // A data folder whose player has accepted the terms, so that the game starts without a tap.
-    std::string MakeDataFolder(const std::string& name) const
-    {
-        fs::create_directories(_home / name);
-        std::ofstream(_home / name + "/prefs.json") << R"({"is_privacy_accepted": 1})";
-        return _home / name;
-    }
-
-    static bool HasSave(const std::string& folder) { return fs::exists(folder + "/saves/save.bdt"); }
-
     std::map<fs::path, fs::file_time_type> Disk() const
     {
         std::map<fs::path, fs::file_time_type> entries;
@@ -62,8 +39,6 @@ protected:
         EXPECT_EQ(game.Output(), "");
         EXPECT_EQ(Disk(), before);
     }
-
-    Testing::TempFolder _home;
 };
 
 TEST_F(Executable, HelpAndVersionNeedNoDisplay)
@@ -145,14 +120,11 @@ TEST_F(Executable, ASecondCopyIsRefusedUntilTheFirstIsGoneHoweverItWent)
 
 TEST_F(Executable, LosingTheDisplayStillSaves)
 {
-    Process server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp"}, {});
-    ASSERT_TRUE(Process::WaitUntil([&] { return server.Output().ends_with('\n'); })) << server.Errors();
-    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
-
+    VirtualScreen screen({540, 960});
     const std::string data = MakeDataFolder("data");
-    Process game = Start({"--data-dir", data}, {display, "SDL_RENDER_DRIVER=software"});
+    Process game = Start({"--data-dir", data}, screen.Variables());
     ASSERT_TRUE(game.WaitFor(STARTED)) << game.Errors();
-    server.Signal(SIGTERM);
+    screen.Unplug();
 
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), HasSubstr("spanner-street: the display"));

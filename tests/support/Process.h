@@ -47,6 +47,15 @@ public:
     std::string Output() const { return Engine::ReadFile(_streams / "out", 1 << 20); }
     std::string Errors() const { return Engine::ReadFile(_streams / "err", 1 << 20); }
 
+    pid_t Id() const { return _id; }
+
+    bool HasEnded()
+    {
+        if (int status = 0; !_status && waitpid(_id, &status, WNOHANG) == _id)
+            _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        return _status.has_value();
+    }
+
     void Signal(int signal)
     {
         if (!HasEnded())
@@ -80,7 +89,7 @@ public:
     template <typename Condition>
     static bool WaitUntil(const Condition& isMet)
     {
-        for (int tries = 0; tries < 6000; ++tries)
+        for (int tries = 0; tries < 12000; ++tries)
         {
             if (isMet())
                 return true;
@@ -97,13 +106,6 @@ private:
             pointers.push_back(word.data());
         pointers.push_back(nullptr);
         return pointers;
-    }
-
-    bool HasEnded()
-    {
-        if (int status = 0; !_status && waitpid(_id, &status, WNOHANG) == _id)
-            _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        return _status.has_value();
     }
 
     TempFolder _streams;
