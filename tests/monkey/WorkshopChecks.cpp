@@ -71,7 +71,7 @@ private:
 
     int RoomFor(const ConfigDetailId& id) const
     {
-        const int inStorage = _storage.GetCountMax(id) - _storage.GetCount(id) - _van.GetCount(id);
+        const int inStorage = std::max(_storage.GetCountMax(id) - _storage.GetCount(id), 0) - _van.GetCount(id);
         return std::max(std::min(inStorage, _van.CargoCountMax() - _van.CargoCountCurr()), 0);
     }
 
