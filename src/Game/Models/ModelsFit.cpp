@@ -14,8 +14,11 @@ namespace
 {
 // Capacities are no limit, since rewards overfill the storage and a temporary trait may run out under a loaded van.
 // These two only keep the sums that the services make from overflowing.
-constexpr int MAX_DETAILS = 1'000'000;
+constexpr int MAX_CARGO = 1'000'000;
 constexpr float MAX_MS = 1e30f;
+
+// Where the hard money and the stored counts saturate. Play could cross any lower limit, and lose the excess.
+constexpr int MAX_COUNT = std::numeric_limits<int>::max();
 
 constexpr int NO_OPTION = -1;
 
@@ -31,7 +34,7 @@ public:
     void Apply()
     {
         _repairs.Clamp(_game.Ms, 0.0f, MAX_MS, "Ms");
-        _repairs.Clamp(_game.Mh, 0, ModelRepairs::MAX_COUNTER, "Mh");
+        _repairs.Clamp(_game.Mh, 0, MAX_COUNT, "Mh");
         FitNeed(_game.NeedHealth, ENeed::Health, "NeedHealth");
         FitNeed(_game.NeedMental, ENeed::Mental, "NeedMental");
         FitNeed(_game.NeedFood, ENeed::Food, "NeedFood");
@@ -114,7 +117,7 @@ private:
     void FitStorage()
     {
         for (const ConfigStand& stand : _area.Stands)
-            ClampEntry(_game.Storage.DetailIdToCount, stand.DetailId->Raw, MAX_DETAILS, "stored ");
+            ClampEntry(_game.Storage.DetailIdToCount, stand.DetailId->Raw, MAX_COUNT, "stored ");
     }
 
     void FitVan(const BuiltStands& built)
@@ -124,12 +127,16 @@ private:
         {
             if (count > 0 && built.Contains(id))
             {
-                ClampEntry(cargo, id, MAX_DETAILS, "cargo ");
+                ClampEntry(cargo, id, MAX_CARGO, "cargo ");
                 continue;
             }
             _repairs.Note("cargo dropped: " + std::to_string(count) + " of " + ShowId(id));
             cargo.Remove(id);
         }
+
+        // The storage screen learns of the van's return from its unloading, which an empty van would skip.
+        if (cargo.IsEmpty())
+            _repairs.Set(_game.Storage.VanSecsLeft, 0.0f, "VanSecsLeft");
         _repairs.ClampTimer(_game.Storage.VanSecsLeft, _configs.Storage.VanDuration, "VanSecsLeft");
     }
 

@@ -72,6 +72,7 @@ TEST_F(FittingASave, LeavesWhatPlayCanProduceAndUnknownIdsAlone)
     State.Stands.DetailIdToLvl.Add("oil", 99);
     State.Upgrades.IdToLvl.Add("retired", -1);
     State.Techs.IdToLvl.Add("retired", 99);
+    State.Mh = State.Storage.DetailIdToCount.At("tyre") = INT_MAX;
     const ModelsCtx before = Save;
 
     EXPECT_THAT(Fit(Save), IsEmpty());
@@ -82,14 +83,12 @@ TEST_F(FittingASave, ClampsLevelsAndCounts)
 {
     ExpectMended<int>(Save, {
                                 {State.Mh, -1, 0},
-                                {State.Mh, INT_MAX, 1'000'000'000},
                                 {State.Stands.DetailIdToLvl.At("tyre"), 4, 3},
                                 {State.Stands.DetailIdToLvl.At("brake"), -1, 0},
                                 {State.Upgrades.IdToLvl.At("ferry_deal"), 2, 1},
                                 {State.Techs.IdToLvl.At("reputation"), 3, 2},
                                 {State.Techs.IdToLvl.At("sat_nav"), INT_MIN, 0},
                                 {State.Storage.DetailIdToCount.At("tyre"), -5, 0},
-                                {State.Storage.DetailIdToCount.At("tyre"), INT_MAX, 1'000'000},
                                 {State.Storage.VanDetailIdToCount.At("tyre"), INT_MAX, 1'000'000},
                                 {State.Orders.ActiveOrders.back().DetailsCounts[0], 9, 8},
                                 {State.Orders.NextOrderId, 9, 10},
@@ -192,6 +191,14 @@ TEST_F(FittingASave, DropsCargoThatIsEmptyOrHasNoBuiltStand)
     EXPECT_THAT(Fit(Save), SizeIs(3));
     EXPECT_THAT(State.Storage.VanDetailIdToCount, ElementsAre(Pair("tyre", 2)));
     EXPECT_EQ(State.Storage.VanSecsLeft, 25);
+}
+
+TEST_F(FittingASave, ParksAVanThatIsLeftWithoutCargo)
+{
+    State.Storage.VanDetailIdToCount = {{"oil", 1}};
+
+    EXPECT_THAT(Fit(Save), SizeIs(2));
+    EXPECT_EQ(State.Storage.VanSecsLeft, 0);
 }
 
 TEST_F(FittingASave, DropsNeedOptionsThatAreNotAPairForTheNeed)
