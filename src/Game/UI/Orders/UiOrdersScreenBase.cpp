@@ -30,14 +30,13 @@ void UiOrdersScreenBase::TryRemoveItem(int orderId)
     Engine::Node& card = GetItem(orderId).GetNode();
     const Engine::Rect viewport = _scroll.GetNode().WorldBounds();
     const Engine::Vec2 cardPos = card.WorldPosition();
-    const Engine::Vec2 oldPos = _scroll.ContentPos();
     const Engine::Vec2 oldSize = _scroll.ContentSize();
     _items.Remove(orderId);
-    AlignItems();
+    _aligner.Align();
 
     // The cards in sight stay where they are when one above them goes.
-    if (cardPos.y > viewport.Max().y)
-        _scroll.SetPos(oldPos - (oldSize - _scroll.ContentSize()));
+    const bool wasAbove = cardPos.y > viewport.Max().y;
+    _scroll.UpdateSizes(wasAbove ? _scroll.ContentSize() - oldSize : Engine::Vec2{});
 
     // In the next frame the order's reward flies from the hidden card, however the list has moved.
     card.SetWorldPosition(viewport.Clamp(cardPos));

@@ -121,6 +121,25 @@ TEST_F(ScrollViewTest, TheRangeFollowsTheContentAndAResizedViewport)
     EXPECT_EQ(view.ContentPos(), Vec2());
 }
 
+TEST_F(ScrollViewTest, ADragOutlivesAChangeOfTheContentAndStillEndsWithinItsRange)
+{
+    UiScrollView& view = AddView();
+    Grip();
+    Point(EAction::Move, Finger(200));
+    view.UpdateSizes({0, -100});
+    Point(EAction::Move, Finger(250));
+    EXPECT_EQ(view.ContentPos().y, 400);
+
+    // The list now ends 200 before the place where the finger holds it, so the band is stretched by half of that.
+    List.SizeDelta.y = 600;
+    view.UpdateSizes();
+    Step();
+    EXPECT_EQ(view.ContentPos().y, 300);
+    Point(EAction::Release, Finger(250));
+    Pass(1);
+    EXPECT_EQ(view.ContentPos().y, 200);
+}
+
 TEST_F(ScrollViewTest, PeripheralsHearOnlyOfRealMoves)
 {
     MoveCounter& counter = Viewport.Add<MoveCounter>();

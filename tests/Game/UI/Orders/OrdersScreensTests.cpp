@@ -116,6 +116,29 @@ TEST_F(OrdersScreens, TheCardsInSightStayPutWhenOneAboveThemTimesOut)
     EXPECT_NEAR(card.WorldPosition().y, y, 0.01f);
 }
 
+TEST_F(OrdersScreens, TheFingerKeepsItsCardWhileOrdersComeAndGo)
+{
+    using EAction = Engine::Input::EPointerAction;
+    SaveOrder(PENDED, 1).PendedSecsLeft = 12;
+    for (int i = 0; i < 9; ++i)
+        SaveOrder(PENDED, 2);
+    GameHarness& game = Start("PendedOrdersToggle");
+    const Engine::Node& card = Card(3);
+    const Engine::Vec2 grip = card.WorldBounds().Center();
+    const auto point = [&](EAction action, float pixelsUp) {
+        game.Facilities().Input.QueuePointer(action, grip + Engine::Vec2{20, pixelsUp});
+        game.Step();
+    };
+
+    game.Facilities().Input.QueuePointer(EAction::Press, grip);
+    point(EAction::Move, 0);
+    point(EAction::Move, 250);
+    game.WaitUntil([&] { return Rewards().size() == 11; });
+    game.WaitUntil([&] { return Rewards().front() == "2"; });
+    point(EAction::Move, 300);
+    EXPECT_NEAR(card.WorldBounds().Center().y, grip.y + 300, 0.01f);
+}
+
 TEST_F(OrdersScreens, AButtonWhoseCardGoesUnderTheFingerDoesNotComeBackPressed)
 {
     SaveOrder(PENDED, 1).PendedSecsLeft = 5;

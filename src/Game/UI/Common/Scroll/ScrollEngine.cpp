@@ -58,6 +58,12 @@ void ScrollEngine::StartDrag(Engine::Vec2 touchPos, Engine::Vec2 contentPos)
     SetState(EState::Drag);
 }
 
+void ScrollEngine::ShiftDrag(Engine::Vec2 shift)
+{
+    _contentStartPos += shift;
+    _contentLastFramePos += shift;
+}
+
 Engine::Vec2 ScrollEngine::SetPos(Engine::Vec2 newPos)
 {
     SetToIdle();

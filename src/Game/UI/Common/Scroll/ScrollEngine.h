@@ -111,6 +111,9 @@ public:
     void StartManualScrollToPos(Engine::Vec2 contentPos, Engine::Vec2 targContentPos);
     void StartDrag(Engine::Vec2 touchPos, Engine::Vec2 contentPos);
 
+    // The dragged content was moved by somebody else; the finger keeps its hold, and the move counts as no speed.
+    void ShiftDrag(Engine::Vec2 shift);
+
     // Stops all motion and returns the nearest allowed position.
     Engine::Vec2 SetPos(Engine::Vec2 newPos);
 

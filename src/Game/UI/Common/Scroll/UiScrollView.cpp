@@ -25,14 +25,25 @@ void UiScrollView::Init(const IScreenHelper& screenHelper, bool withUpdateSizes)
         UpdateSizes();
 }
 
-void UiScrollView::UpdateSizes()
+void UiScrollView::UpdateSizes(Engine::Vec2 shift)
 {
     _measuredViewportSize = ViewportSize();
     const Engine::Vec2 excess = ContentSize() - ViewportSize();
     _engine.UpdateBounds({{}, {std::max(excess.x, 0.0f), std::max(excess.y, 0.0f)}});
     for (UiScrollViewPeripheral* peripheral : _refs.Peripherals)
         peripheral->OnUpdateSizes();
-    SetPos(ContentPos());
+
+    if (!_isDragging)
+        return SetPos(ContentPos() + shift);
+
+    _engine.ShiftDrag(shift);
+    Apply(ContentPos() + shift);
+}
+
+void UiScrollView::SetPos(Engine::Vec2 pos)
+{
+    _isDragging = false;
+    Apply(_engine.SetPos(pos));
 }
 
 void UiScrollView::OnBeginDrag(const Engine::PointerEvent&)

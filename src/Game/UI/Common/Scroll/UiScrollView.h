@@ -31,11 +31,14 @@ public:
 
     void Init(const IScreenHelper& screenHelper, bool withUpdateSizes);
 
-    // To be called when the content changed its size. Stops all motion.
-    void UpdateSizes();
+    // To be called when the content changed its size. It moves by `shift` and comes to rest within its new range,
+    // unless a finger is dragging it: that drag goes on.
+    void UpdateSizes(Engine::Vec2 shift = {});
 
     void ScrollToPos(Engine::Vec2 pos) { _engine.StartManualScrollToPos(ContentPos(), pos); }
-    void SetPos(Engine::Vec2 pos) { Apply(_engine.SetPos(pos)); }
+
+    // Stops all motion, also a drag.
+    void SetPos(Engine::Vec2 pos);
 
     bool IsPosNegative() const { return _refs.Config.IsPosNegative; }
     Engine::Vec2 SnapSize() const { return _refs.Config.SnapSize; }
