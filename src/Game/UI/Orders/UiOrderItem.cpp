@@ -14,12 +14,6 @@ void FitCaption(UiTextSizer& caption, UiHorizontalAligner& row)
     caption.Resize();
     row.Align();
 }
-
-void SetTimer(Engine::Text& text, ShownSecs& shown, float secs)
-{
-    if (shown.TryChange(secs))
-        text.SetText(StrHelper::StrTimeMS(secs));
-}
 }
 
 void UiOrderItem::Init(ICtxForUi& ctx)
@@ -91,8 +85,8 @@ void UiOrderItem::SetDetail(int idx, const ConfigDetailId& id, int count)
 
 void UiOrderItem::SetRepairEstDuration(float byPlayer, float byStaff)
 {
-    SetTimer(_refs.RepairPlayerDurationText, _playerDuration, byPlayer);
-    SetTimer(_refs.RepairStaffDurationText, _staffDuration, byStaff);
+    _refs.RepairPlayerDurationText.SetText(StrHelper::StrTimeMS(byPlayer));
+    _refs.RepairStaffDurationText.SetText(StrHelper::StrTimeMS(byStaff));
 }
 
 void UiOrderItem::SetRepairByStaffFeeMs(float ms)
@@ -114,6 +108,7 @@ void UiOrderItem::SetRepairingByStaff(bool isByStaff)
 void UiOrderItem::SetRepairingProgress(float secsLeft, float duration)
 {
     _refs.RepairProgressBar.SetWithoutAnim(Engine::Clamp01(1 - secsLeft / duration));
-    SetTimer(_refs.RepairSecsLeftText, _secsLeft, secsLeft);
+    if (_secsLeft.TryChange(secsLeft))
+        _refs.RepairSecsLeftText.SetText(StrHelper::StrTimeMS(secsLeft));
 }
 }

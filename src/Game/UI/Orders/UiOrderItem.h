@@ -93,8 +93,6 @@ private:
     Vesk::IVeskSignalWrite<VanCargoAddCmd>* _vanCargoAddCmd = nullptr;
     Vesk::IVeskSignalWrite<OrderRepairStartCmd>* _repairStartCmd = nullptr;
     int _orderId = 0;
-    ShownSecs _playerDuration;
-    ShownSecs _staffDuration;
     ShownSecs _secsLeft;
 };
 }

@@ -33,7 +33,7 @@ std::vector<std::string> Pictures(GameHarness& game)
     return pictures;
 }
 
-TEST(AreaScreen, ProgressFollowsTheMoneyButOnlyCompleteStandsOfferTheMove)
+TEST(AreaScreen, ProgressIsThatOfTheOpeningAndOnlyCompleteStandsOfferTheMove)
 {
     GameHarness game;
     game.Tap("Area");
@@ -41,12 +41,14 @@ TEST(AreaScreen, ProgressFollowsTheMoneyButOnlyCompleteStandsOfferTheMove)
     EXPECT_THAT(Texts(game), Contains("17%"));
 
     game.SetMoney(1'000'000);
+    EXPECT_THAT(Texts(game), Contains("17%"));
+    game.Tap("Close");
+    EXPECT_FALSE(game.Screen<UiAreaScreen>().IsShown());
+
+    game.Tap("Area");
     EXPECT_THAT(Texts(game), Contains("100%"));
     EXPECT_THAT(Texts(game), Contains("There is still work to do"));
     EXPECT_FALSE(TryFind(game.Root(), "Relocate"));
-
-    game.Tap("Close");
-    EXPECT_FALSE(game.Screen<UiAreaScreen>().IsShown());
 }
 
 TEST(AreaScreen, TheMoveWaitsForItsPriceAndClosesTheScreen)

@@ -230,7 +230,7 @@ TEST_F(OrdersScreens, TheVanButtonIsDisabledWhileNothingOfTheOrderFits)
     EXPECT_TRUE(IsEnabled("LoadVan"));
 }
 
-TEST_F(OrdersScreens, ThePlayersEstimateFollowsTheLossOfTheBuff)
+TEST_F(OrdersScreens, ThePlayersEstimateShowsALostBuffAtTheNextOpening)
 {
     SaveOrder(ACTIVE, 100);
     Saved().NeedFood.Value = 0.505f;
@@ -238,6 +238,8 @@ TEST_F(OrdersScreens, ThePlayersEstimateFollowsTheLossOfTheBuff)
     EXPECT_THAT(Read("Repair"), Contains("00:03"));
 
     game.WaitUntil([&] { return game.Service<OrdersService>().GetRepairEstDuration(0, false) >= 4; });
+    game.Tap("StorageToggle");
+    game.Tap("ActiveOrdersToggle");
     EXPECT_THAT(Read("Repair"), Contains("00:04"));
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Features/Area/Systems/UiAreaSystem.h"
 
 #include "Game/Contexts/ICtxForSystems.h"
+#include "Game/Features/AnySignal.h"
 #include "Game/UI/UiCtx.h"
 
 namespace Game::inline Features::inline Area::inline Systems
@@ -15,20 +16,17 @@ void UiAreaSystem::Init(Vesk::IVeskSystemsInitData& initData)
 
 void UiAreaSystem::Run()
 {
-    if (!_areaChangedEv->IsEmpty())
+    if (AnySignal(_areaChangedEv))
     {
         UpdateArea();
         _screenHideCmd->AddNf().Set<UiAreaScreen>();
     }
 
-    bool isStale = _screen->IsShown() && (!_areaProgressChangedEv->IsEmpty() || !_msChangedEv->IsEmpty());
-    for (const ScreenShownEv& ev : *_screenShownEv)
-        isStale |= ev.Is<UiAreaScreen>();
-    if (!isStale)
-        return;
-
-    UpdateProgress();
-    UpdateRelocateReady();
+    const bool isOpened = WasShown<UiAreaScreen>(*_screenShownEv);
+    if (isOpened)
+        UpdateProgress();
+    if (isOpened || (_screen->IsShown() && AnySignal(_areaProgressChangedEv, _msChangedEv)))
+        UpdateRelocateReady();
 }
 
 void UiAreaSystem::UpdateRelocateReady()

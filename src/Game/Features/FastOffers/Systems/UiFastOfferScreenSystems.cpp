@@ -1,8 +1,6 @@
 #include "Game/Features/FastOffers/Systems/UiFastOfferScreenSystems.h"
 
-#include "Game/Features/Orders/OrderCardContent.h"
-
-#include "Game/Features/Orders/OrderCardContent.h"
+#include "Game/Features/Orders/Systems/OrderCardContent.h"
 
 namespace Game::inline Features::inline FastOffers::inline Systems
 {

@@ -2,7 +2,7 @@
 
 #include "Game/Contexts/ICtxForSystems.h"
 #include "Game/Features/AnySignal.h"
-#include "Game/Features/Orders/OrderCardContent.h"
+#include "Game/Features/Orders/Systems/OrderCardContent.h"
 #include "Game/Features/Van/CargoRules.h"
 #include "Game/UI/UiCtx.h"
 
@@ -28,7 +28,11 @@ void UiOrdersActiveSystem::Run()
         return;
 
     FollowEvents();
-    UpdateTimes();
+    for (const int orderId : _ordersService->ActiveOrdersIds())
+    {
+        if (_ordersService->IsRepairing(orderId))
+            UpdateRepairProgress(orderId);
+    }
 }
 
 void UiOrdersActiveSystem::ResetAll()
@@ -91,25 +95,8 @@ void UiOrdersActiveSystem::UpdateState(int orderId)
 
     card.SetState(RepairReady);
     card.SetRepairReady(rules.HasRepairer(orderId, false), rules.HasRepairer(orderId, true));
-    UpdateRepairEstimates(orderId);
-}
-
-// The estimates are among them because they follow the needs' buff, which no event here announces.
-void UiOrdersActiveSystem::UpdateTimes()
-{
-    for (const int orderId : _ordersService->ActiveOrdersIds())
-    {
-        if (_ordersService->IsRepairing(orderId))
-            UpdateRepairProgress(orderId);
-        else
-            UpdateRepairEstimates(orderId);
-    }
-}
-
-void UiOrdersActiveSystem::UpdateRepairEstimates(int orderId)
-{
-    _screen->GetItem(orderId).SetRepairEstDuration(_ordersService->GetRepairEstDuration(orderId, false),
-                                                   _ordersService->GetRepairEstDuration(orderId, true));
+    card.SetRepairEstDuration(_ordersService->GetRepairEstDuration(orderId, false),
+                              _ordersService->GetRepairEstDuration(orderId, true));
 }
 
 void UiOrdersActiveSystem::UpdateRepairProgress(int orderId)

@@ -33,8 +33,6 @@ private:
     void FollowEvents();
     void UpdateAllStates();
     void UpdateState(int orderId);
-    void UpdateTimes();
-    void UpdateRepairEstimates(int orderId);
     void UpdateRepairProgress(int orderId);
     void UpdateActiveOrdersCount();
     void UpdateStaffCount();

@@ -2,7 +2,7 @@
 
 #include "Game/Contexts/ICtxForSystems.h"
 #include "Game/Features/AnySignal.h"
-#include "Game/Features/Orders/OrderCardContent.h"
+#include "Game/Features/Orders/Systems/OrderCardContent.h"
 #include "Game/UI/UiCtx.h"
 
 namespace Game::inline Features::inline Orders::inline Systems

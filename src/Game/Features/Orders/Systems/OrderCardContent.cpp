@@ -1,6 +1,6 @@
-#include "Game/Features/Orders/OrderCardContent.h"
+#include "Game/Features/Orders/Systems/OrderCardContent.h"
 
-namespace Game::inline Features::inline Orders
+namespace Game::inline Features::inline Orders::inline Systems
 {
 void ShowOrder(UiOrderItem& card, const OrdersService& orders, int orderId)
 {
