@@ -27,7 +27,7 @@ using namespace Theme;
 
 namespace
 {
-constexpr float WIDEST_RATIO = 10.0f / 16;
+constexpr float WIDEST_RATIO = ScreenScaler::WIDEST_RATIO;
 constexpr float NARROWEST_RATIO = AScreenScalerItem::RATIO_9_20;
 constexpr Engine::Vec2 FLY_ICON_SIZE{72, 72};
 

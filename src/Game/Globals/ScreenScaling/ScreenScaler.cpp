@@ -12,7 +12,6 @@ namespace Game::inline Globals::inline ScreenScaling
 namespace
 {
 constexpr float INIT_DELAY = 0.01f;
-constexpr float WIDEST_RATIO = 0.625f;
 constexpr float TABLET_MIN_RATIO = 0.6666667f;
 constexpr float TABLET_MIN_INCHES = 7.1f;
 constexpr int STABLE_CANVAS_FRAMES = 5;

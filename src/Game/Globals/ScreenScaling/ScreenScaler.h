@@ -18,6 +18,9 @@ namespace Game::inline Globals::inline ScreenScaling
 class ScreenScaler : public Engine::Behaviour, public IScreenHelper
 {
 public:
+    // Width over height. A wider screen gets side bars.
+    static constexpr float WIDEST_RATIO = 0.625f;
+
     struct Refs
     {
         // Added to the safe area's insets, in canvas units.

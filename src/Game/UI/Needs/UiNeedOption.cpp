@@ -1,6 +1,7 @@
 #include "Game/UI/Needs/UiNeedOption.h"
 
 #include "Game/Helpers/StrHelper.h"
+#include "Game/UI/Common/Layouts/AlignedMoney.h"
 #include "Game/UI/Needs/ByNeed.h"
 #include "engine/locales/Localization.h"
 #include "engine/scene/Node.h"
@@ -18,10 +19,7 @@ void UiNeedOption::Set(const ConfigNeedOption& config, int optionIdx)
 {
     _optionIdx = optionIdx;
     _refs.NameText.SetLocalized(config.NameLocStr);
-
-    _refs.CostText.Text().SetText(StrNumbExtension::StrNumbStd(config.CostMs));
-    _refs.CostText.Resize();
-    _refs.CostAligner.Align();
+    SetAlignedMoney(_refs.CostText, _refs.CostAligner, config.CostMs);
 
     _refs.Effect1Text.SetText(GetEffectStr(config.Effect1Delta, config.Effect1Need));
     if (config.HasEffect2)

@@ -21,7 +21,7 @@ void UiNeedScreen::InitScreen(ICtxForUi& ctx)
 void UiNeedScreen::Set(ENeed need)
 {
     _need = need;
-    _shownSecs.reset();
+    _shownSecs.Reset();
     for (const ENeed other : ALL_NEEDS)
         GetGroup(other).Item.GetNode().SetActive(other == need);
 }
@@ -42,13 +42,12 @@ void UiNeedScreen::SetState(EState state)
         return;
 
     _refs.TimerText.SetLocalized(_refs.TimerOffLocStr);
-    _shownSecs.reset();
+    _shownSecs.Reset();
 }
 
 void UiNeedScreen::SetTimer(float secs)
 {
-    const int wholeSecs = Engine::ToInt(secs);
-    if (std::exchange(_shownSecs, wholeSecs) == wholeSecs)
+    if (!_shownSecs.TryChange(secs))
         return;
 
     const std::string caption = GetFacilities().Localization.Get(GetGroup(_need).TimerLocStr);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Game/UI/Common/Screen/UiScreenBase.h"
+#include "Game/UI/Common/ShownSecs.h"
 #include "Game/UI/Needs/UiNeedItem.h"
 #include "Game/UI/Needs/UiNeedOption.h"
-
-#include <optional>
 
 namespace Game::inline UI::inline Needs
 {
@@ -70,7 +69,6 @@ private:
     Refs _refs;
     Vesk::IVeskNfSignalWrite<ScreenHideCmd>* _screenHideCmd = nullptr;
     ENeed _need{};
-    // The whole seconds in the timer text, while it holds this need's countdown.
-    std::optional<int> _shownSecs;
+    ShownSecs _shownSecs;
 };
 }

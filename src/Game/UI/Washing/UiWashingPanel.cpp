@@ -1,8 +1,7 @@
 #include "Game/UI/Washing/UiWashingPanel.h"
 
 #include "Game/Configs/ConfigsCtx.h"
-#include "Game/Helpers/StrNumbExtension.h"
-#include "engine/canvas/Text.h"
+#include "Game/UI/Common/Layouts/AlignedMoney.h"
 #include "engine/scene/Node.h"
 
 namespace Game::inline UI::inline Washing
@@ -23,9 +22,7 @@ void UiWashingPanel::SetBarVisible(bool isOn)
 
 void UiWashingPanel::ShowReward(float ms)
 {
-    _refs.RewardText.Text().SetText(StrNumbExtension::StrNumbStd(ms));
-    _refs.RewardText.Resize();
-    _refs.RewardAligner.Align();
+    SetAlignedMoney(_refs.RewardText, _refs.RewardAligner, ms);
     _rewardTween.Restart();
 }
 
