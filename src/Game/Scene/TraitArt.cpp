@@ -24,7 +24,7 @@ Engine::Sprite TraitArt(ETrait trait)
         return Art("icons/mechanic");
     case ETrait::RepairSpeedCommon:
     case ETrait::RepairSpeedDetail:
-        return Art("icons/clock");
+        return Art("icons/bolt");
     case ETrait::RepairSpeedPlayer:
         return Art("icons/toolbox");
     case ETrait::RepairSpeedStaff:
