@@ -97,7 +97,7 @@ void VeskContextBase::AddInjectorSources()
 {
     _injector.AddSource(*_services);
     _injector.AddSource(_pools);
-    _injector.AddSource(_ecs);
+    _injector.AddSource(GetEcs());
 }
 
 void VeskContextBase::OnFeaturesGroupSwitch()

@@ -21,7 +21,8 @@ public:
 
     VeskInjector& Injector() { return _injector; }
     VeskPoolsContext& Pools() { return _pools; }
-    VeskEcs& GetEcs() { return _ecs; }
+    VeskEcs& Ecs() { return _ecs; }
+    VeskEcs& GetEcs() { return Ecs(); }
     // The services and the groups exist from Init on; using them earlier throws std::bad_optional_access.
     VeskServicesContext& Services() { return _services.value(); }
 

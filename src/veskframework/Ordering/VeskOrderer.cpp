@@ -24,9 +24,33 @@ using Batches = std::map<int, VeskTypes, std::greater<>>;
 class Cache
 {
 public:
-    const VeskTypeLinks& PrevSystems() const { return _systemToPrevSystems; }
-    const VeskTypeLinks& NextSystems() const { return _systemToNextSystems; }
-    const Batches& PriorityToSystems() const { return _priorityToSystems; }
+    void AddSystemSignalRead(std::type_index system, std::type_index signal)
+    {
+        _systemToReadSignals.Add(system, signal);
+    }
+    void AddSystemSignalWrite(std::type_index system, std::type_index signal)
+    {
+        _signalToWriteSystems.Add(signal, system);
+    }
+    const VeskTypes& TryGetSignalsThatSystemRead(std::type_index system) const
+    {
+        return _systemToReadSignals.Get(system);
+    }
+    const VeskTypes& TryGetSystemsThatWriteSignal(std::type_index signal) const
+    {
+        return _signalToWriteSystems.Get(signal);
+    }
+
+    const VeskTypeLinks& GetSystemToPrevSystemsMap() const { return _systemToPrevSystems; }
+    VeskTypes EnumerateAllPrevSystems(std::type_index system) const
+    {
+        return _systemToPrevSystems.GetTransitive(system);
+    }
+    VeskTypes EnumerateAllNextSystems(std::type_index system) const
+    {
+        return _systemToNextSystems.GetTransitive(system);
+    }
+    Batches EnumeratePrioritySystemPairsFromMaxToMinCopy() const { return _priorityToSystems; }
 
     void AddSystemsDependency(std::type_index prev, std::type_index next)
     {
@@ -49,6 +73,8 @@ public:
     }
 
 private:
+    VeskTypeLinks _systemToReadSignals;
+    VeskTypeLinks _signalToWriteSystems;
     Batches _priorityToSystems;
     std::unordered_map<std::type_index, int> _systemToPriority;
     VeskTypeLinks _systemToPrevSystems;
@@ -63,25 +89,23 @@ const SystemType* FindSystem(const SystemTypes& systems, std::type_index SystemT
 
 void AddSignalEdges(const SystemTypes& systems, Cache& cache)
 {
-    VeskTypeLinks systemToReadSignals;
-    VeskTypeLinks signalToWriteSystems;
     for (const SystemType* system : systems)
     {
         for (const auto& [kind, signal] : system->Fields)
         {
             if (kind == EKind::SignalRead)
-                systemToReadSignals.Add(system->Type, signal);
+                cache.AddSystemSignalRead(system->Type, signal);
             else if (kind == EKind::SignalWrite)
-                signalToWriteSystems.Add(signal, system->Type);
+                cache.AddSystemSignalWrite(system->Type, signal);
         }
     }
 
-    for (const std::type_index reader : systemToReadSignals.Keys())
+    for (const SystemType* reader : systems)
     {
-        for (const std::type_index signal : systemToReadSignals.Get(reader))
+        for (const std::type_index signal : cache.TryGetSignalsThatSystemRead(reader->Type))
         {
-            for (const std::type_index writer : signalToWriteSystems.Get(signal))
-                cache.AddSystemsDependency(writer, reader);
+            for (const std::type_index writer : cache.TryGetSystemsThatWriteSignal(signal))
+                cache.AddSystemsDependency(writer, reader->Type);
         }
     }
 }
@@ -125,7 +149,9 @@ void AssignPriorities(const SystemTypes& systems, Cache& cache)
 void PropagatePriority(std::type_index system, int key, Cache& cache)
 {
     const bool isBeforeAll = key > 0;
-    for (const std::type_index other : (isBeforeAll ? cache.PrevSystems() : cache.NextSystems()).GetTransitive(system))
+    const VeskTypes others =
+        isBeforeAll ? cache.EnumerateAllPrevSystems(system) : cache.EnumerateAllNextSystems(system);
+    for (const std::type_index other : others)
     {
         const int otherKey = cache.GetSystemPriority(other);
         if (otherKey == 0)
@@ -144,8 +170,7 @@ void PropagatePriority(std::type_index system, int key, Cache& cache)
 void PropagatePriorities(Cache& cache)
 {
     // A copy, because the batches grow on the way.
-    const Batches annotated = cache.PriorityToSystems();
-    for (const auto& [key, batch] : annotated)
+    for (const auto& [key, batch] : cache.EnumeratePrioritySystemPairsFromMaxToMinCopy())
     {
         for (const std::type_index system : batch)
             PropagatePriority(system, key, cache);
@@ -154,14 +179,14 @@ void PropagatePriorities(Cache& cache)
 
 VeskTypes SortBatches(const VeskTypes& types, const Cache& cache)
 {
-    Batches batches = cache.PriorityToSystems();
+    Batches batches = cache.EnumeratePrioritySystemPairsFromMaxToMinCopy();
     std::ranges::copy_if(types, std::back_inserter(batches[0]),
                          [&](std::type_index type) { return cache.GetSystemPriority(type) == 0; });
 
     VeskOrdererTpSort::VisitStates visitStates;
     VeskTypes result;
     for (const auto& [key, batch] : batches)
-        VeskOrdererTpSort::Sort(key, batch, cache.PrevSystems(), visitStates, result);
+        VeskOrdererTpSort::Sort(key, batch, cache.GetSystemToPrevSystemsMap(), visitStates, result);
     return result;
 }
 }
@@ -177,7 +202,7 @@ void Order(SystemTypes& systems, bool isVerboseSanitizing)
     Cache cache;
     const auto sanitize = [&](const char* desc) {
         if (isVerboseSanitizing)
-            VeskOrdererTpSort::ThrowOnCyclic(types, cache.PrevSystems(), desc, std::nullopt);
+            VeskOrdererTpSort::ThrowOnCyclic(types, cache.GetSystemToPrevSystemsMap(), desc, std::nullopt);
     };
     AddSignalEdges(systems, cache);
     sanitize("sanitize after consuming/producing");
@@ -187,7 +212,7 @@ void Order(SystemTypes& systems, bool isVerboseSanitizing)
     PropagatePriorities(cache);
 
     const VeskTypes order = SortBatches(types, cache);
-    VeskOrdererTpSort::ThrowOnFinalCheck(order, cache.PrevSystems());
+    VeskOrdererTpSort::ThrowOnFinalCheck(order, cache.GetSystemToPrevSystemsMap());
 
     SystemTypes ordered;
     for (const std::type_index type : order)
