@@ -1,8 +1,20 @@
 #pragma once
 
+#include "modules/Common/Logs/ELogLevel.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine
+{
+class Canvas;
+class Node;
+}
+
 namespace TamrelModules::inline Ads
 {
-// Which ad formats are on.
+// Which ad formats are on, and the settings of the ad networks.
 struct AdsManagerConfig
 {
     // How long a simulated rewarded ad loads, and a simulated interstitial shows.
@@ -16,5 +28,24 @@ struct AdsManagerConfig
     bool IsAudioAd = false;
     bool IsOfferWallAd = false;
     bool IsRewarded = false;
+
+    // The rest is for the providers of real networks, none of which is built in.
+    std::string MaxSdkKey;
+    std::string MaxUnitInterstitial;
+    std::string MaxUnitRewarded;
+    bool MaxIsRewardedInterstitialOn = false;
+    ELogLevel MaxLogLevel = ELogLevel::Error;
+    std::vector<std::pair<double, std::string>> MaxRevenueAndNamePairsAndroid;
+    std::vector<std::pair<double, std::string>> MaxRevenueAndNamePairsIOS;
+
+    std::string PlayOnKey;
+    std::string PlayOnIosStoreId;
+    Engine::Canvas* PlayOnElementCanvas = nullptr;
+    Engine::Node* PlayOnElementRect = nullptr;
+    ELogLevel PlayOnLogLevel = ELogLevel::Error;
+
+    std::string TapjoyAndroidSdkKey;
+    std::string TapjoyIosSdkKey;
+    std::string TapjoyPlacementName;
 };
 }

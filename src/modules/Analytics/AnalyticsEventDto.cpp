@@ -8,7 +8,7 @@ namespace
 {
 std::uint32_t HashOf(AnalyticsValue value)
 {
-    if (value == AnalyticsValue(std::string_view()))
+    if (const auto* text = std::get_if<std::string_view>(&value); text && text->empty())
         return 1;
     return std::visit([](auto held) { return static_cast<std::uint32_t>(std::hash<decltype(held)>()(held)); }, value);
 }

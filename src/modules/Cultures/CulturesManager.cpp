@@ -26,19 +26,28 @@ bool IsCountryCode(const std::string& text)
            std::ranges::all_of(text, [](char c) { return std::isalpha(c, std::locale::classic()); });
 }
 
-std::optional<std::string> ReadCountry(const std::string& body)
+// What the game reads of the lookup's reply.
+struct IpData
 {
-    const auto ipData = nlohmann::json::parse(body, nullptr, false);
-    const auto field = ipData.find("country");
-    if (field == ipData.end() || !field->is_string() || !IsCountryCode(field->get<std::string>()))
-        return std::nullopt;
-    return field->get<std::string>();
+    std::string country;
+};
+
+// A body of any other shape leaves the country empty.
+IpData ReadIpData(const std::string& body)
+{
+    const auto reply = nlohmann::json::parse(body, nullptr, false);
+    const auto field = reply.find("country");
+    return {field != reply.end() && field->is_string() ? field->get<std::string>() : ""};
 }
 
 Engine::Task<std::optional<std::string>> RetrieveCountry(Engine::Task<WebProviderResponse> request)
 {
     const WebProviderResponse response = co_await request;
-    co_return response.IsSuccessful ? ReadCountry(response.Message) : std::nullopt;
+    if (!response.IsSuccessful)
+        co_return std::nullopt;
+
+    const IpData ipData = ReadIpData(response.Message);
+    co_return IsCountryCode(ipData.country) ? std::optional(ipData.country) : std::nullopt;
 }
 }
 
@@ -53,7 +62,7 @@ void CulturesManager::BeginDetection(float timeoutSec)
 {
     _timeout = timeoutSec;
     const HttpClientProvider webProvider(_environment.Http, _environment.Scheduler, timeoutSec);
-    _taskRetrieveCountry.Start(RetrieveCountry(webProvider.Get(MakeUrl(_environment.Endpoint, PATH))));
+    _taskRetrieveCountry.Start(RetrieveCountry(webProvider.Get(URL())));
 }
 
 Engine::Task<> CulturesManager::WaitDetectionEndAsync(ProgressCallback cbProgress)
@@ -79,6 +88,11 @@ void CulturesManager::ForceLang(const std::string& lang)
 bool CulturesManager::IsLangForced() const
 {
     return _environment.Preferences.GetInt(PP_IS_LANG_FORCED) == 1;
+}
+
+std::string CulturesManager::URL() const
+{
+    return MakeUrl(_environment.Endpoint, "/v1/ip/country.json");
 }
 
 void CulturesManager::RestoreCountry()

@@ -17,7 +17,6 @@ public:
     static constexpr const char* PP_COUNTRY_KEY = "tamrel_modules_country";
     static constexpr const char* PP_CURRENT_LANG_KEY = "tamrel_modules_current_language";
     static constexpr const char* PP_IS_LANG_FORCED = "tamrel_modules_is_lang_forced";
-    static constexpr const char* PATH = "/v1/ip/country.json";
 
     explicit CulturesManager(DetectionEnvironment environment);
 
@@ -34,6 +33,7 @@ public:
     const std::locale& Culture() const { return std::locale::classic(); }
 
 private:
+    std::string URL() const;
     void RestoreCountry();
     void AcceptCountry(const std::optional<std::string>& retrieved);
     void ChooseLang();

@@ -71,6 +71,11 @@ std::string TesterDetector::GetSHA256(std::string_view str)
     return fmt::format("{:02X}", fmt::join(digest, ""));
 }
 
+std::string TesterDetector::URL() const
+{
+    return MakeUrl(_environment.Endpoint, "/check_tester");
+}
+
 Engine::Task<> TesterDetector::RetrieveTester()
 {
     _status = FromStored(_environment.Preferences.GetInt(PLAYER_PREFS_TESTER_KEY, STORED_UNKNOWN));
@@ -83,7 +88,7 @@ Engine::Task<> TesterDetector::RetrieveTester()
 
     const HttpClientProvider webProvider(_environment.Http, _environment.Scheduler, _timeout);
     const FormData form{{"hash256", GetSHA256(id)}};
-    Engine::Task<WebProviderResponse> request = webProvider.Post(MakeUrl(_environment.Endpoint, PATH), form);
+    Engine::Task<WebProviderResponse> request = webProvider.Post(URL(), form);
     _status = FromResponse(co_await request);
 
     ModulesLogger::Info(ELogTag::TesterDetection, "Status: " + Engine::EnumName(_status));

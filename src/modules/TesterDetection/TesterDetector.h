@@ -24,7 +24,6 @@ class TesterDetector
 {
 public:
     static constexpr const char* PLAYER_PREFS_TESTER_KEY = "tamrel_modules_tester_detector_is_tester";
-    static constexpr const char* PATH = "/check_tester";
 
     explicit TesterDetector(DetectionEnvironment environment);
 
@@ -37,6 +36,7 @@ public:
     static std::string GetSHA256(std::string_view str);
 
 private:
+    std::string URL() const;
     Engine::Task<> RetrieveTester();
 
     DetectionEnvironment _environment;

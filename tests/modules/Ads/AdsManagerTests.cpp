@@ -12,7 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr AdsManagerConfig ALL_ON{
+const AdsManagerConfig ALL_ON{
     .DummyProcessTimeSec = 1, .IsInterstitial = true, .IsAudioAd = true, .IsOfferWallAd = true, .IsRewarded = true};
 
 // A network whose ads end as the test says.

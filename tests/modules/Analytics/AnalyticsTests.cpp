@@ -201,6 +201,21 @@ TEST_F(Reporting, FirebaseBackEndsBufferUntilTheSdkThatTheyShareIsReady)
                                             "first"));
 }
 
+TEST_F(Reporting, AFirebaseEventSendsOnlyItsCountedParametersAndNoneOfAnUnknownType)
+{
+    std::vector<Param> args(2);
+    args[0].Set("step", 3);
+    args[1].Type = static_cast<Param::EParamType>(3);
+    EventDataFirebase event;
+    event.SetData("counted", args, 1);
+    event.ReportEvent(Firebase);
+
+    EXPECT_THROW(event.SetData("short", args, 3), std::out_of_range);
+    event.SetData("broken", args, 2);
+    EXPECT_THROW(event.ReportEvent(Firebase), std::out_of_range);
+    EXPECT_THAT(Firebase.Calls, ElementsAre("counted step=3"));
+}
+
 TEST_F(Reporting, NothingReachesFirebaseAfterAFailedCheckOrAfterTheManagersEnd)
 {
     StartWithFirebase("1.0");

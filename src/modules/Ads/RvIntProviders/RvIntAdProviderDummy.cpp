@@ -41,6 +41,8 @@ bool RvIntAdProviderDummy::TryStartShowInterstitial()
 Engine::Task<> RvIntAdProviderDummy::LoadRewarded()
 {
     co_await _scheduler.Delay(_processTimeSec);
+
+    // This task gives up its place first, so that a listener of the start can no longer stop the ad.
     _shows.push_back(std::move(_loading));
     Keep(ShowRewarded());
 }

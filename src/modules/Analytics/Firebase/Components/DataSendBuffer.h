@@ -10,7 +10,7 @@ namespace TamrelModules::inline Analytics::inline Firebase::inline Components
 class DataSendBuffer
 {
 public:
-    void CacheEvent(const EventDataFirebase& event) { _cachedEvents.push_back(event); }
+    void CacheEvent(const EventDataFirebase& event) { _cachedEvents.push_back(event.GetCopy()); }
 
     // A later value replaces an earlier one of the same name, and keeps its place.
     void CacheProperty(std::string_view name, std::string_view value);
