@@ -4,7 +4,6 @@
 #include "engine/platform/IDisplay.h"
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Testing
@@ -36,7 +35,7 @@ struct FakeDevice final : Engine::IDevice
     Engine::PackageTimes GetPackageTimes() const override { return Package.value(); }
     std::uint64_t FreeBytes(const std::string&) const override { return Free.value(); }
     void OpenLink(const std::string& link) override { OpenedLinks.push_back(link); }
-    void ShareFile(const std::string& path, const std::string& type) override { SharedFiles.emplace_back(path, type); }
+    void CallPlugin(const Engine::PluginCall& call) override { PluginCalls.push_back(call); }
 
     Engine::EPlatform Kind = Engine::EPlatform::Android;
     std::chrono::system_clock::time_point Clock;
@@ -47,6 +46,6 @@ struct FakeDevice final : Engine::IDevice
     std::optional<std::uint64_t> Free = 1 << 30;
 
     std::vector<std::string> OpenedLinks;
-    std::vector<std::pair<std::string, std::string>> SharedFiles;
+    std::vector<Engine::PluginCall> PluginCalls;
 };
 }

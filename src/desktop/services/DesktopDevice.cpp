@@ -3,6 +3,7 @@
 #include "desktop/services/SystemOpener.h"
 #include "desktop/services/Uuid.h"
 #include "engine/storage/Files.h"
+#include "veskdebugconsole/Console/SharePlugin.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -90,8 +92,11 @@ void DesktopDevice::OpenLink(const std::string& link)
     OpenWithSystem(link);
 }
 
-void DesktopDevice::ShareFile(const std::string& path, const std::string&)
+void DesktopDevice::CallPlugin(const Engine::PluginCall& call)
 {
-    OpenWithSystem(path);
+    namespace SharePlugin = VeskDebugConsole::SharePlugin;
+    if (call.ClassName != SharePlugin::CLASS_NAME || call.MethodName != SharePlugin::METHOD_NAME)
+        throw std::invalid_argument("the desktop has no plug-in method " + call.ClassName + '.' + call.MethodName);
+    OpenWithSystem(call.Arguments.at(0));
 }
 }

@@ -26,7 +26,9 @@ public:
     std::uint64_t FreeBytes(const std::string& folder) const override;
 
     void OpenLink(const std::string& link) override;
-    void ShareFile(const std::string& path, const std::string& mediaType) override;
+
+    // Only the share plug-in has a stand-in, which hands the file to the system's opener.
+    void CallPlugin(const Engine::PluginCall& call) override;
 
 private:
     std::string _dataFolder;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -18,6 +19,14 @@ struct PackageTimes
 {
     std::chrono::system_clock::time_point FirstInstall;
     std::chrono::system_clock::time_point LastUpdate;
+};
+
+// A call of a method on a new object of a plug-in class. The bridge passes the current activity before the arguments.
+struct PluginCall
+{
+    std::string ClassName;
+    std::string MethodName;
+    std::vector<std::string> Arguments;
 };
 
 // The bridge to the phone's system. A call that the system cannot serve throws.
@@ -40,6 +49,6 @@ public:
     virtual std::uint64_t FreeBytes(const std::string& folder) const = 0;
 
     virtual void OpenLink(const std::string& link) = 0;
-    virtual void ShareFile(const std::string& path, const std::string& mediaType) = 0;
+    virtual void CallPlugin(const PluginCall& call) = 0;
 };
 }

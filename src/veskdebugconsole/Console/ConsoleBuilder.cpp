@@ -4,6 +4,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
+
 namespace VeskDebugConsole::inline Console
 {
 namespace
@@ -37,27 +39,27 @@ Engine::Text& AddLabel(Node& button)
     return button.AddChild("Label", Placement::Fill(Insets::All(GAP / 2))).Add<Engine::Text>(style);
 }
 
-Engine::Button& BuildTabButton(Node& parent, const Sprite& sprite)
+Engine::Button& BuildTabButton(const Sprite& sprite, Node& parent)
 {
     Node& node = parent.AddChild("TabButton");
     AddLabel(node);
     return AddButton(node, sprite);
 }
 
-VeskConsoleActionButton& BuildActionButton(Node& parent, const Sprite& sprite)
+VeskConsoleActionButton& BuildActionButton(const Sprite& sprite, Node& parent)
 {
     Node& node = parent.AddChild("ActionButton");
     return node.Add<VeskConsoleActionButton>({.Text = AddLabel(node), .Button = AddButton(node, sprite)});
 }
 
-VeskConsoleTab& BuildActionTab(Node& parent, const Sprite& sprite)
+VeskConsoleTab& BuildActionTab(const Sprite& sprite, Node& parent)
 {
     Node& node = parent.AddChild("Tab");
     return node.Add<VeskConsoleTab>({
-        .TemplateActionButton = [sprite](Node& holder) -> auto& { return BuildActionButton(holder, sprite);
-}
-, .ActionsButtonsHolder = node, .ActionsButtonsGrid = node.Add<VeskConsoleGrid>(Engine::Vec2{}, GAP),
-});
+        .TemplateActionButton = std::bind_front(BuildActionButton, sprite),
+        .ActionsButtonsHolder = node,
+        .ActionsButtonsGrid = node.Add<VeskConsoleGrid>(Engine::Vec2{}, GAP),
+    });
 }
 
 VeskConsoleTabLogs& BuildLogsTab(Node& parent, const Sprite& sprite)
@@ -77,14 +79,13 @@ VeskConsoleTabsHolder& BuildTabsHolder(Node& window, Node& tabs, const Sprite& s
     Node& bar = window.AddChild("TabBar", Placement::Top(BUTTON_HEIGHT, {BUTTON_HEIGHT + 2 * GAP, GAP, GAP}));
     bar.Add<VeskConsoleGrid>(Engine::Vec2{TAB_BUTTON_WIDTH, BUTTON_HEIGHT}, GAP);
     return window.Add<VeskConsoleTabsHolder>({
-        .TemplateTabButton = [sprite](Node& holder) -> auto& { return BuildTabButton(holder, sprite);
-}
-, .TabsButtonsHolder = bar, .TemplateTab = [sprite](Node & holder) -> auto&
-{
-    return BuildActionTab(holder, sprite);
-}
-, .TabsHolder = tabs, .ColorIdle = BUTTON_COLOR, .ColorCurrent = CURRENT_TAB_COLOR,
-});
+        .TemplateTabButton = std::bind_front(BuildTabButton, sprite),
+        .TabsButtonsHolder = bar,
+        .TemplateTab = std::bind_front(BuildActionTab, sprite),
+        .TabsHolder = tabs,
+        .ColorIdle = BUTTON_COLOR,
+        .ColorCurrent = CURRENT_TAB_COLOR,
+    });
 }
 
 Engine::Button& BuildOpenButton(Node& parent, const ConsoleSprites& sprites)

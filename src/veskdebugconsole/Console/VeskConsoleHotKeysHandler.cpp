@@ -17,8 +17,10 @@ void VeskConsoleHotKeysHandler::OnFrame()
 {
     // By index, because an action may register keys.
     for (std::size_t i = 0, count = _hotKeys.size(); i < count; ++i)
-        if (const auto& action = _hotKeyToAction.at(_hotKeys[i]);
-            action && GetFacilities().Input.WasKeyPressed(_hotKeys[i]))
+    {
+        const auto& action = _hotKeyToAction.at(_hotKeys[i]);
+        if (action && GetFacilities().Input.WasKeyPressed(_hotKeys[i]))
             action();
+    }
 }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/IDevice.h"
 #include "engine/text/Markup.h"
+#include "veskdebugconsole/Console/SharePlugin.h"
 #include "veskdebugconsole/Logger/VeskLogger.h"
 
 #include <fmt/chrono.h>
@@ -39,6 +40,6 @@ void VeskConsoleTabLogs::OnShareTap() const
         return;
 
     VeskLogger::SaveToFile();
-    GetFacilities().Device.ShareFile(path, "text/*");
+    GetFacilities().Device.CallPlugin({SharePlugin::CLASS_NAME, SharePlugin::METHOD_NAME, {path, "text/*"}});
 }
 }

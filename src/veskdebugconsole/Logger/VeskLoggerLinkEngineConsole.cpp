@@ -3,6 +3,8 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 
+#include <stdexcept>
+
 namespace VeskDebugConsole::inline Logger
 {
 VeskLoggerLinkEngineConsole::VeskLoggerLinkEngineConsole(LogEvent& evLog, Engine::Log& console,
@@ -14,6 +16,9 @@ VeskLoggerLinkEngineConsole::VeskLoggerLinkEngineConsole(LogEvent& evLog, Engine
 
 void VeskLoggerLinkEngineConsole::PrintLog(const LogItem& item) const
 {
+    if (_useEngineConsoleLevels && (item.Type < ELogType::Verbose || item.Type > ELogType::Error))
+        throw std::out_of_range("the console has no output for level " + Engine::EnumName(item.Type));
+
     std::string text = _useEngineConsoleLevels ? "" : '[' + Engine::EnumName(item.Type) + ']';
     text += '[' + item.Tag + "] " + item.Msg;
 

@@ -145,11 +145,12 @@ TEST_F(StandIns, TheOpenerGetsOneHarmlessArgumentAndLeavesNoZombie)
     }
 }
 
-TEST_F(StandIns, AMissingOpenerIsOnlyAWarning)
+TEST_F(StandIns, AMissingOpenerIsOnlyAWarningButAMissingPluginThrows)
 {
     const Testing::ScopedVariable path("PATH", Folder.Path().c_str());
-    Device.ShareFile("/data/logs.txt", "text/*");
+    Device.CallPlugin({"com.vesk.shareplugin.Sharer", "Share", {"/data/logs.txt", "text/*"}});
     EXPECT_THAT(NextOutput(), testing::StartsWith("[Warning] [Warning][Opener] cannot open \"/data/logs.txt\""));
+    EXPECT_THROW(Device.CallPlugin({"com.example.Other", "Share", {"/data/logs.txt"}}), std::invalid_argument);
 }
 }
 }

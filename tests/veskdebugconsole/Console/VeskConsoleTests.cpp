@@ -253,12 +253,13 @@ TEST_F(VeskConsoleTest, SharingSavesTheFileFirstAndNeedsOne)
     StartLogger(false);
     Open();
     Tap(Named("ShareButton"));
-    EXPECT_THAT(Device.SharedFiles, IsEmpty());
+    EXPECT_THAT(Device.PluginCalls, IsEmpty());
 
     StartLogger(true);
     VeskLogger::Info(ETag::Van, "left");
     Tap(Named("ShareButton"));
-    EXPECT_THAT(Device.SharedFiles, ElementsAre(std::pair(Folder / "logs.txt", "text/*")));
+    EXPECT_THAT(Device.PluginCalls, ElementsAre(testing::FieldsAre("com.vesk.shareplugin.Sharer", "Share",
+                                                                   ElementsAre(Folder / "logs.txt", "text/*"))));
     std::string saved;
     std::getline(std::ifstream(Folder / "logs.txt"), saved, '\0');
     EXPECT_THAT(saved, EndsWith("[Van] left\n"));

@@ -60,6 +60,7 @@ TEST_F(Logging, TheConsoleShowsLevelAndTagByName)
     Start({.UseEngineConsoleLevels = true});
     LogEveryLevel();
     EXPECT_EQ(Output.str(), "[Shop] v\n[Web] i\n[Warning] [Van] w\n[Error] [7] e\n");
+    EXPECT_THROW(VeskLogger::EvLog.Raise({.Type = static_cast<ELogType>(4)}), std::out_of_range);
 }
 
 TEST_F(Logging, LevelsBelowTheMinimalOneAreDropped)
