@@ -15,6 +15,9 @@ struct ConfigUx : ConfigAsset
     // The icons that fly from a reward to its counter.
     struct ConfigRewards
     {
+        // Each icon is a node of the scene, made in the frame of the reward.
+        static constexpr int MAX_FLY_ICONS = 100;
+
         int FlyIconsCount = 0;
         float FlyIconsDuration = 0;
         float FlyIconsDelayBetweenIcons = 0;

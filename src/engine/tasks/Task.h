@@ -117,7 +117,7 @@ public:
             handle.destroy();
     }
 
-    // Suspends one coroutine until the task is done.
+    // Suspends one coroutine until the task is done. The task must be neither moved nor destroyed meanwhile.
     class Awaiter
     {
     public:

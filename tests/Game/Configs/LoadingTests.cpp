@@ -87,6 +87,7 @@ TEST(BrokenContent, ValuesThatWouldCrashOrStrandAPlayerAreRefused)
         {"areas", "/Areas", "[]", "must not be empty"},
         {"areas", "/Areas/1/Stands", "[]", "must not be empty"},
         {"areas", "/Areas/1/ActiveOrdersCount", "0", "must be above 0"},
+        {"ux", "/Rewards/FlyIconsCount", "2000000000", "must be at most 100"},
         {"areas", "/Areas/0/_standsStarToFirstLvl/0", "1", "must be 0"},
         {"areas", "/Areas/0/_standsStarToFirstLvl/2", "2", "must be above the one before"},
         {"areas", "/Areas/0/_standsStarToFirstLvl", "[0]", "must end with a level above 0"},

@@ -246,6 +246,8 @@ void ConfigChecks::CheckUx() const
     const ConfigUx& ux = _configs.Ux;
     Positive(ux.AdButtonShakeInterval, ux.Rewards.FlyIconsCount, ux.Rewards.FlyIconsDuration);
     NotNegative(ux.Rewards.FlyIconsDelayBetweenIcons, ux.Rewards.FlyIconsDelayBetweenRewards);
+    Require(ux.Rewards.FlyIconsCount <= ConfigUx::ConfigRewards::MAX_FLY_ICONS, ux.Rewards.FlyIconsCount,
+            "must be at most " + std::to_string(ConfigUx::ConfigRewards::MAX_FLY_ICONS));
 
     const auto& sprites = ux.Details._detailsSprites;
     Unique(sprites, &ConfigUx::DetailSpritePair::Id);
