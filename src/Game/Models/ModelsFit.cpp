@@ -5,7 +5,6 @@
 #include "Game/Models/ModelsCtx.h"
 #include "Game/Models/OrdersFit.h"
 
-#include <limits>
 #include <stdexcept>
 
 namespace Game::inline Models
@@ -148,10 +147,11 @@ private:
 
 void FitStats(ModelGameStats& stats, ModelRepairs& repairs)
 {
-    constexpr float NO_LIMIT = std::numeric_limits<float>::max();
-    repairs.Clamp(stats.SecsInGameFromInstall, 0.0f, NO_LIMIT, "SecsInGameFromInstall");
-    repairs.Clamp(stats.SecsInRealFromInstall, 0.0f, NO_LIMIT, "SecsInRealFromInstall");
-    repairs.Clamp(stats.SecsInGameFromAreaChange, 0.0f, NO_LIMIT, "SecsInGameFromAreaChange");
+    // Decades of play, and few enough minutes for the reports to count them in an int.
+    constexpr float MAX_SECS = 1e9f;
+    repairs.Clamp(stats.SecsInGameFromInstall, 0.0f, MAX_SECS, "SecsInGameFromInstall");
+    repairs.Clamp(stats.SecsInRealFromInstall, 0.0f, MAX_SECS, "SecsInRealFromInstall");
+    repairs.Clamp(stats.SecsInGameFromAreaChange, 0.0f, MAX_SECS, "SecsInGameFromAreaChange");
 }
 
 // The previous versions go into the log and the launch reports.

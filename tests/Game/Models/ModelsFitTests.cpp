@@ -116,6 +116,7 @@ TEST_F(FittingASave, ClampsMoneyNeedsAndTimers)
                                   {repairing.RepairSecsLeft, 1e9f, 6},
                                   {repairing.RepairDuration, 0, 2},
                                   {Save.Stats.SecsInGameFromAreaChange, -1, 0},
+                                  {Save.Stats.SecsInGameFromInstall, 3e38f, 1e9f},
                               });
 }
 
