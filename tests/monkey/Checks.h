@@ -13,10 +13,26 @@ void CheckState(const GameHarness& game);
 void CheckSaveIsSound(const GameHarness& game);
 
 // The counters, the toggles, the needs and the area screen.
-void CheckPanels(const GameHarness& game);
+class PanelsCheck
+{
+public:
+    void Run(const GameHarness& game);
+
+private:
+    // That screen shows the progress as it was at its opening.
+    bool _wasAreaScreenHidden = false;
+};
 
 // Both orders screens and the storage, with their van blocks.
-void CheckWorkshop(const GameHarness& game);
+class WorkshopCheck
+{
+public:
+    void Run(const GameHarness& game);
+
+private:
+    // The needs' buff since before the active screen opened, or none. The player's estimates do not follow it at once.
+    std::optional<float> _steadyBuff;
+};
 
 void CheckShop(const GameHarness& game);
 

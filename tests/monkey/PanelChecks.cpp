@@ -81,7 +81,7 @@ void CheckNeeds(const GameHarness& game)
     }
 }
 
-void CheckAreaScreen(const GameHarness& game, const Shown& screen)
+void CheckAreaScreen(const GameHarness& game, const Shown& screen, bool isJustOpened)
 {
     const auto& area = game.Service<AreaService>();
     const auto& stands = game.Service<StandsService>();
@@ -91,17 +91,20 @@ void CheckAreaScreen(const GameHarness& game, const Shown& screen)
 
     if (screen.ExpectButton("Relocate", isComplete && area.HasNextArea(), costMs <= game.Model().Ms))
         screen["Relocate"].ExpectTexts({StrNumbStd(costMs)});
-    if (!screen.ExpectPart("Finish", isComplete && !area.HasNextArea()))
+    if (!screen.ExpectPart("Finish", isComplete && !area.HasNextArea()) && isJustOpened)
         screen.ExpectTexts({StrPercent(area.Progress())});
 }
 }
 
-void CheckPanels(const GameHarness& game)
+void PanelsCheck::Run(const GameHarness& game)
 {
     CheckTopPanel(game);
     CheckToggles(game);
     CheckNeeds(game);
-    if (const auto& screen = game.Screen<UiAreaScreen>(); screen.IsShown())
-        CheckAreaScreen(game, Shown(screen));
+
+    const auto& screen = game.Screen<UiAreaScreen>();
+    if (screen.IsShown())
+        CheckAreaScreen(game, Shown(screen), _wasAreaScreenHidden);
+    _wasAreaScreenHidden = !screen.IsShown();
 }
 }

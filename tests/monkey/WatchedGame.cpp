@@ -44,10 +44,10 @@ void WatchedGame::Step(float delta)
     score.AddTo(_tally);
 
     CheckState(_game);
-    CheckPanels(_game);
-    CheckWorkshop(_game);
     CheckShop(_game);
-    _offersCheck.Run(_game);
+    _checks.Panels.Run(_game);
+    _checks.Workshop.Run(_game);
+    _checks.Offers.Run(_game);
     if (_framesCount % FRAMES_BETWEEN_SAVE_CHECKS == 0)
         CheckSaveIsSound(_game);
 }
@@ -57,7 +57,7 @@ void WatchedGame::VisitBackground()
     _game.Runtime().GoToBackground();
     _saved = _game.Ctx().Models();
     _game.Runtime().ReturnToForeground();
-    _offersCheck = {};
+    _checks = {};
     ++_tally["backgrounds"];
 }
 
@@ -127,7 +127,7 @@ void WatchedGame::Launch()
             _game.TapAt(accept->WorldBounds().Center());
         return _game.Services.Social.InitCount > launchesCount;
     });
-    _offersCheck = {};
+    _checks = {};
     _game.Delta = 0;
     _game.Step();
 }

@@ -28,6 +28,14 @@ public:
     void Probe(Engine::Node& button);
 
 private:
+    // Those that remember the frame before, and so start afresh when the game has run unwatched.
+    struct FrameChecks
+    {
+        PanelsCheck Panels;
+        WorkshopCheck Workshop;
+        OffersCheck Offers;
+    };
+
     void Launch();
     void ExpectSavedGame();
     void WaitForSplash();
@@ -35,7 +43,7 @@ private:
 
     GameHarness _game;
     Tally& _tally;
-    OffersCheck _offersCheck;
+    FrameChecks _checks;
     Game::ModelsCtx _saved;
     long _framesCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "monkey/Checks.h"
 
+#include "Game/Features/Needs/NeedsService.h"
 #include "Game/Features/Orders/OrdersService.h"
 #include "Game/Features/Staff/StaffService.h"
 #include "Game/Features/Stands/StandsService.h"
@@ -25,10 +26,10 @@ std::string OutOf(int count, int max)
 }
 
 // Compares the screens of the daily work with the services.
-class WorkshopCheck
+class Comparison
 {
 public:
-    explicit WorkshopCheck(const GameHarness& game) : _game(game) {}
+    Comparison(const GameHarness& game, bool isBuffSteady) : _game(game), _isBuffSteady(isBuffSteady) {}
 
     void Check(const UiOrdersPendedScreen& screen) const
     {
@@ -93,7 +94,7 @@ private:
         card.ExpectButton("LoadVan", !isRepairing && isShort && !_van.IsGoing(), canLoad);
         if (card.ExpectPart("Repairing", isRepairing))
             card.ExpectTexts({StrTimeMS(_orders.GetRepairSecsLeft(id))});
-        if (card.ExpectButton("Repair", isReady, !_staff.IsPlayerBusy()))
+        if (card.ExpectButton("Repair", isReady, !_staff.IsPlayerBusy()) && _isBuffSteady)
             card["Repair"].ExpectTexts({StrTimeMS(_orders.GetRepairEstDuration(id, false))});
         if (card.ExpectButton("Staff", isReady, FreeStaff() > 0 && feeMs <= _ms))
             card["Staff"].ExpectTexts({StrTimeMS(_orders.GetRepairEstDuration(id, true)), StrNumbStd(feeMs)});
@@ -130,6 +131,7 @@ private:
     }
 
     const GameHarness& _game;
+    bool _isBuffSteady;
     const OrdersService& _orders = _game.Service<OrdersService>();
     const StaffService& _staff = _game.Service<StaffService>();
     const StandsService& _stands = _game.Service<StandsService>();
@@ -139,10 +141,10 @@ private:
 };
 
 template <typename Screen>
-void CheckIfShown(const GameHarness& game)
+void CheckIfShown(const GameHarness& game, bool isBuffSteady)
 {
     if (const auto& screen = game.Screen<Screen>(); screen.IsShown())
-        WorkshopCheck(game).Check(screen);
+        Comparison(game, isBuffSteady).Check(screen);
 }
 }
 
@@ -158,10 +160,16 @@ void ExpectOrderShown(const GameHarness& game, const Shown& card, int orderId)
     card.ExpectCount("Detail", chipsCount);
 }
 
-void CheckWorkshop(const GameHarness& game)
+void WorkshopCheck::Run(const GameHarness& game)
 {
-    CheckIfShown<UiOrdersPendedScreen>(game);
-    CheckIfShown<UiOrdersActiveScreen>(game);
-    CheckIfShown<UiStorageScreen>(game);
+    const float buff = game.Service<NeedsService>().Buff();
+    if (!game.Screen<UiOrdersActiveScreen>().IsShown())
+        _steadyBuff = buff;
+    else if (_steadyBuff != buff)
+        _steadyBuff.reset();
+
+    CheckIfShown<UiOrdersPendedScreen>(game, _steadyBuff.has_value());
+    CheckIfShown<UiOrdersActiveScreen>(game, _steadyBuff.has_value());
+    CheckIfShown<UiStorageScreen>(game, _steadyBuff.has_value());
 }
 }
