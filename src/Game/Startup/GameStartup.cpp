@@ -66,7 +66,7 @@ void GameStartup::OnBackground()
         log.Guard([this] { CreditOrderedRewards(); });
         log.Guard([this] { _refs.Ctx.AnalyticsManager().LogGameAction(EGameAction::Pause); });
         if (_refs.Settings.GameSettings.IsSavesOn)
-            _refs.Ctx.Saver().SaveMain(_refs.Ctx.Models());
+            Save();
     }
     VeskLogger::SaveToFile();
 }
@@ -75,6 +75,16 @@ void GameStartup::OnReturn()
 {
     if (_isInited)
         _refs.Ctx.AnalyticsManager().LogGameAction(EGameAction::Resume);
+}
+
+// A game that sat in the background with a failed save gets its last chance here.
+void GameStartup::OnQuit()
+{
+    if (!_hasSaveFailed)
+        return;
+
+    Save();
+    VeskLogger::SaveToFile();
 }
 
 Engine::Task<> GameStartup::RunSequence()
@@ -199,6 +209,11 @@ void GameStartup::InitGame()
     ctx.Vesk().Init(ctx, ctx);
     ctx.Vesk().RequestFeaturesGroupSwitchOnNextRun(static_cast<int>(EFeaturesGroupId::Main));
     _isInited = true;
+}
+
+void GameStartup::Save()
+{
+    _hasSaveFailed = !_refs.Ctx.Saver().SaveMain(_refs.Ctx.Models());
 }
 
 // A reward waits a frame for its money, but what earned it has already left the models. No time passes in these

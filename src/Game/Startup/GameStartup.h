@@ -55,6 +55,7 @@ private:
     void OnFrame() override;
     void OnBackground() override;
     void OnReturn() override;
+    void OnQuit() override;
 
     Engine::Task<> RunSequence();
     void SetupLogger();
@@ -65,6 +66,7 @@ private:
     void SetCrashKeys();
     Engine::Task<> AsyncSetCrashKeyDtdId();
     void InitGame();
+    void Save();
     void CreditOrderedRewards();
 
     Refs _refs;
@@ -74,5 +76,6 @@ private:
     Engine::Task<> _sequence;
     Engine::Task<> _dtdIdPolling;
     bool _isInited = false;
+    bool _hasSaveFailed = false;
 };
 }

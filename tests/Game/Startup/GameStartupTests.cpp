@@ -176,6 +176,20 @@ TEST_F(StartUp, WithSavesOffARealSaveIsNeitherReadNorOverwritten)
     EXPECT_EQ(Read("saves/save.bdt"), save);
 }
 
+TEST_F(StartUp, ASaveThatFailedInTheBackgroundIsTriedAgainAtTheQuit)
+{
+    Start();
+    SetMoney(77);
+    const std::string obstacle = Folder / "saves/save.bdt.tmp";
+    std::filesystem::create_directories(obstacle);
+    Runtime().GoToBackground();
+    ASSERT_THAT(Output.str(), HasSubstr("save main; fail"));
+
+    std::filesystem::remove(obstacle);
+    Restart();
+    EXPECT_EQ(Model().Ms, 77);
+}
+
 TEST_F(StartUp, ARewardOrderedJustBeforeTheBackgroundIsSavedAndCreditedOnce)
 {
     Start();
