@@ -54,7 +54,7 @@ ModelsCtx BusySave(const ConfigsCtx& configs)
     for (const auto& [id, lvl] : save.Game->Stands.DetailIdToLvl)
     {
         storage.DetailIdToCount.Set(id, std::array{128, 14, 3, 25, 1, 0}.at(idx));
-        storage.VanDetailIdToCount.Set(id, std::array{1, 12, 1, 2, 1, 10}.at(idx++));
+        storage.VanDetailIdToCount.Set(id, std::array{1, 10, 1, 1, 1, 2}.at(idx++));
     }
 
     AddOrder(save, false, 4, 0, 4, 3'555'200);

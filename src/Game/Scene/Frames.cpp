@@ -55,7 +55,7 @@ Dialog AddDialog(Node& layer, const std::string& name, Engine::Vec2 cardSize, EB
     const Placement ribbonPlace = Placement::Top(140, {.Left = 90, .Top = -70, .Right = 90});
     Node& ribbon = FaceOf(AddButtonBody(card, "Ribbon", ribbonPlace, ribbonColor));
     const Font font{.Size = 46, .Color = CaptionColor(ribbonColor), .IsWrapping = true};
-    return {root, card, AddLabel(ribbon, Placement::Fill({24, 8, 24, 8}), font)};
+    return {root, card, AddLabel(ribbon, Placement::Fill({24, 19, 24, 19}), font)};
 }
 
 UiButton& AddCloseButton(const Dialog& dialog)
