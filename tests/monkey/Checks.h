@@ -43,7 +43,9 @@ public:
     void Run(const GameHarness& game);
 
 private:
-    bool _wasScreenBehind = false;
+    // One can follow the other: a relocation may discard an offer in the frame in which its screen opens.
+    bool _wasScreenMissing = false;
+    bool _wasOfferMissing = false;
 };
 
 // For the screens that show an order.

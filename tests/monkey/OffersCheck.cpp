@@ -101,10 +101,13 @@ void OffersCheck::Run(const GameHarness& game)
 
     const UiScreenBase* screen =
         applying ? &game.Ctx().Ui().GetScreen(GetOfferScreenType(applying->Config())) : nullptr;
-    const bool isBehind = screen ? !screen->IsShown() : CountShownScreens(game) > 0;
-    Expect(!(std::exchange(_wasScreenBehind, isBehind) && isBehind),
-           applying ? "an offer stays applying without its screen" : "a screen stays open without its offer");
-    if (screen && !isBehind)
+    const bool isScreenMissing = screen && !screen->IsShown();
+    const bool isOfferMissing = !applying && CountShownScreens(game) > 0;
+    Expect(!(std::exchange(_wasScreenMissing, isScreenMissing) && isScreenMissing),
+           "an offer stays applying without its screen");
+    Expect(!(std::exchange(_wasOfferMissing, isOfferMissing) && isOfferMissing),
+           "a screen stays open without its offer");
+    if (screen && !isScreenMissing)
         CheckScreen(game, Shown(*screen), *applying);
 }
 }
