@@ -26,15 +26,7 @@ std::optional<std::string> TryRead(const std::string& path)
 // The first name beside the path that is free, or that already holds these bytes.
 std::string FindAsidePath(const std::string& path, const std::optional<std::string>& bytes)
 {
-    constexpr int MAX_COPIES = 100'000;
-    for (int number = 1; number <= MAX_COPIES; ++number)
-    {
-        const std::string aside = path + ".unreadable" + (number == 1 ? "" : '.' + std::to_string(number));
-        if (!VeskSavesHelper::IsPresent(aside) || (bytes && TryRead(aside) == bytes))
-            return aside;
-    }
-    // Every name looks taken in a folder that cannot be searched.
-    throw std::runtime_error("no free name beside " + path);
+    return Engine::FindUnreadableName(path, [&](const std::string& aside) { return bytes && TryRead(aside) == bytes; });
 }
 }
 

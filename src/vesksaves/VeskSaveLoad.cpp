@@ -124,6 +124,10 @@ Saved VeskSaveLoad::TryWrite(const std::string& path, const std::function<std::s
         Engine::ReplaceFile(path, bytes, _steps);
         return {true, "success;"};
     }
+    catch (const Engine::FolderNotSyncedError& error)
+    {
+        return {false, "fail: " + std::string(error.what()) + ';', true};
+    }
     catch (const std::exception& error)
     {
         return {false, "fail: " + std::string(error.what()) + ';'};
@@ -132,7 +136,7 @@ Saved VeskSaveLoad::TryWrite(const std::string& path, const std::function<std::s
 
 Saved VeskSaveLoad::Remember(Saved saved)
 {
-    if (saved.IsSuccess)
+    if (saved.IsInPlace)
         _preferences.SetInt(PP_SAVE_FILE_CREATED, 1);
     return saved;
 }

@@ -39,6 +39,9 @@ struct Saved
 {
     bool IsSuccess = false;
     std::string Log;
+
+    // Also after a failure that left the new file in place.
+    bool IsInPlace = IsSuccess;
 };
 
 // Reads and writes a main file and its backup. A failure becomes a result and a log text, never an exception.

@@ -163,12 +163,20 @@ TEST_F(Saving, LeavesTheOldSaveWholeWhicheverStepOfAWriteFails)
     }
 }
 
-TEST_F(Saving, DoesNotCountAFailedWriteAsASaveThatCouldBeLost)
+TEST_F(Saving, CountsAFailedWriteAsASaveThatCouldBeLostOnlyWhenItsFileIsInPlace)
 {
     Engine::FileSteps().Write(Data / "saves", "a file in the folder's place");
-
     EXPECT_FALSE(Save(1));
     EXPECT_EQ(Saver->Load<Purse>().Result, ELoadResult::NoSaves);
+
+    // Only the folder is not synced.
+    fs::remove(Data / "saves");
+    Restart();
+    Disk->Fails = [](const std::string& path) { return path.ends_with("saves"); };
+    EXPECT_FALSE(Save(1));
+    EXPECT_EQ(LoadCoins(), 1);
+    fs::remove(PathOf("save.bdt"));
+    EXPECT_EQ(Saver->Load<Purse>().Result, ELoadResult::MainFailedBackupFailed);
 }
 
 TEST_F(Saving, KeepsEachUnreadableFileOnceAndOverwritesNone)

@@ -56,14 +56,31 @@ public:
 
     void Write(std::string_view bytes) const
     {
-        while (!bytes.empty())
+        std::size_t written = 0;
+        Write(bytes, written);
+    }
+
+    // Counts the bytes that are out, also when it throws.
+    void Write(std::string_view bytes, std::size_t& written) const
+    {
+        for (written = 0; written < bytes.size();)
         {
-            const ssize_t count = TEMP_FAILURE_RETRY(write(_fd, bytes.data(), bytes.size()));
+            const ssize_t count = TEMP_FAILURE_RETRY(write(_fd, &bytes[written], bytes.size() - written));
             if (count < 0)
                 Fail("write", _path);
-            bytes.remove_prefix(static_cast<std::size_t>(count));
+            written += static_cast<std::size_t>(count);
         }
     }
+
+    off_t Size() const
+    {
+        struct stat status = {};
+        if (fstat(_fd, &status) != 0)
+            Fail("append to", _path);
+        return status.st_size;
+    }
+
+    bool TryTruncate(off_t size) const { return TEMP_FAILURE_RETRY(ftruncate(_fd, size)) == 0; }
 
     void Sync() const
     {
@@ -106,9 +123,43 @@ std::string ReadFile(const std::string& path, std::size_t maxSize)
     return OpenFile(path, O_RDONLY).Read(maxSize);
 }
 
+std::string FindUnreadableName(const std::string& path, const std::function<bool(const std::string& name)>& mayReuse)
+{
+    constexpr int MAX_COPIES = 100'000;
+    for (int number = 1; number <= MAX_COPIES; ++number)
+    {
+        const std::string name = path + ".unreadable" + (number == 1 ? "" : '.' + std::to_string(number));
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(name, ignored).type() == std::filesystem::file_type::not_found ||
+            (mayReuse && mayReuse(name)))
+            return name;
+    }
+    // Every name looks taken in a folder that cannot be searched.
+    throw std::runtime_error("no free name beside " + path);
+}
+
 void AppendToFile(const std::string& path, std::string_view bytes)
 {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    std::size_t written = 0;
+    try
+    {
+        const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
+        const off_t size = file.Size();
+        try
+        {
+            file.Write(bytes, written);
+        }
+        catch (const std::system_error&)
+        {
+            if (written > 0 && file.TryTruncate(size))
+                written = 0;
+            throw;
+        }
+    }
+    catch (const std::system_error& error)
+    {
+        throw AppendError(error, written);
+    }
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes, FileSteps& steps)
@@ -132,7 +183,14 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileSteps& ste
     }
 
     // Should this fail, undoing the rename would throw away good bytes, and for good where folders never sync.
-    steps.Sync(std::filesystem::absolute(path).parent_path());
+    try
+    {
+        steps.Sync(std::filesystem::absolute(path).parent_path());
+    }
+    catch (const std::exception& error)
+    {
+        throw FolderNotSyncedError(error.what());
+    }
     unlink(old.c_str());
 }
 

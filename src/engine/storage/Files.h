@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole-file operations. Each failure is a std::system_error that names the path.
 namespace Engine
@@ -24,8 +27,32 @@ public:
 // Refuses anything but a regular file of at most maxSize bytes.
 std::string ReadFile(const std::string& path, std::size_t maxSize);
 
-// Creates the file when it is missing.
+// A failed append, and how many of its bytes the file kept.
+class AppendError : public std::system_error
+{
+public:
+    AppendError(const std::system_error& error, std::size_t kept) : system_error(error), _kept(kept) {}
+
+    std::size_t Kept() const { return _kept; }
+
+private:
+    std::size_t _kept;
+};
+
+// Creates the file when it is missing. A write that fails part way, on a full disk say, is cut off the file again, so
+// that it keeps all the bytes or none; only when even that fails does AppendError count some as kept.
 void AppendToFile(const std::string& path, std::string_view bytes);
+
+// The first of "<path>.unreadable", "<path>.unreadable.2" and so on that is free, or that the caller may use again.
+std::string FindUnreadableName(const std::string& path,
+                               const std::function<bool(const std::string& name)>& mayReuse = {});
+
+// Thrown when the new bytes are in place, and only the folder that holds them could not be synced.
+class FolderNotSyncedError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
 
 // Whatever fails, and whenever the process dies, the path holds either all the old bytes or all the new ones.
 // No failure loses the old bytes: when only the folder cannot be synced, the new ones are in place but not sure to

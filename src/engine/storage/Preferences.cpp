@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <system_error>
 
 namespace Engine
 {
@@ -28,6 +29,7 @@ Preferences::Preferences(std::string path, Log& log) : _path(std::move(path)), _
     catch (const std::exception& error)
     {
         _values.clear();
+        _isDamaged = true;
         _log.Error("the preferences in " + _path + " are damaged and start empty: " + error.what());
     }
 }
@@ -89,8 +91,19 @@ void Preferences::Load()
     }
 }
 
-void Preferences::Store() const
+void Preferences::Store()
 {
+    if (_isDamaged)
+    {
+        const std::string aside = FindUnreadableName(_path);
+        std::error_code error;
+        std::filesystem::rename(_path, aside, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw std::system_error(error, "cannot keep the damaged " + _path + " aside");
+        _isDamaged = false;
+        _log.Warning("the damaged preferences are kept as " + aside);
+    }
+
     auto json = nlohmann::json::object();
     for (const auto& entry : _values)
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);

@@ -9,6 +9,7 @@ namespace Engine
 class Log;
 
 // Integers and strings by key, kept in a JSON file that every change replaces. Failures are logged, never thrown.
+// A file that cannot be read is moved aside as "<path>.unreadable" before the first change replaces it.
 class Preferences
 {
 public:
@@ -30,11 +31,12 @@ private:
     T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Value value);
     void Load();
-    void Store() const;
+    void Store();
 
     std::string _path;
     Log& _log;
     std::map<std::string, Value> _values;
     bool _isStored = true;
+    bool _isDamaged = false;
 };
 }

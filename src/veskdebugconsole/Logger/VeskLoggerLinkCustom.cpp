@@ -11,9 +11,14 @@ VeskLoggerLinkCustom::VeskLoggerLinkCustom(LogEvent& evLog)
 
 void VeskLoggerLinkCustom::SetListener(LogListener cb)
 {
+    // One at a time, so that what a listener leaves when it throws or goes away waits here for the next one.
     _cb = std::move(cb);
-    for (const LogItem& item : std::exchange(_delayedLogs, {}))
+    while (_cb && !_delayedLogs.empty())
+    {
+        const LogItem item = std::move(_delayedLogs.front());
+        _delayedLogs.pop_front();
         AddLog(item);
+    }
 }
 
 void VeskLoggerLinkCustom::AddLog(const LogItem& item)

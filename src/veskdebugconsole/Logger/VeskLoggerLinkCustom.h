@@ -2,7 +2,7 @@
 
 #include "veskdebugconsole/Logger/LogItem.h"
 
-#include <vector>
+#include <deque>
 
 namespace VeskDebugConsole::inline Logger
 {
@@ -18,7 +18,7 @@ public:
 private:
     void AddLog(const LogItem& item);
 
-    std::vector<LogItem> _delayedLogs;
+    std::deque<LogItem> _delayedLogs;
     LogListener _cb;
     Engine::Subscription _subscription;
 };

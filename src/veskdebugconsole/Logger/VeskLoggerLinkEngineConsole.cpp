@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "veskdebugconsole/Logger/PrintableText.h"
 
 #include <stdexcept>
 
@@ -19,8 +20,10 @@ void VeskLoggerLinkEngineConsole::PrintLog(const LogItem& item) const
     if (_useEngineConsoleLevels && (item.Type < ELogType::Verbose || item.Type > ELogType::Error))
         throw std::out_of_range("the console has no output for level " + Engine::EnumName(item.Type));
 
-    std::string text = _useEngineConsoleLevels ? "" : '[' + Engine::EnumName(item.Type) + ']';
-    text += '[' + item.Tag + "] " + item.Msg;
+    std::string text = _useEngineConsoleLevels ? "[" : '[' + Engine::EnumName(item.Type) + "][";
+    AppendPrintable(text, item.Tag);
+    text += "] ";
+    AppendPrintable(text, item.Msg);
 
     if (item.Type <= ELogType::Info)
         _console.Info(std::move(text));

@@ -36,16 +36,22 @@ TEST_F(StoredPreferences, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(Output.str(), "");
 }
 
-TEST_F(StoredPreferences, ADamagedFileIsLoggedAndStartsEmpty)
+TEST_F(StoredPreferences, ADamagedFileIsLoggedStartsEmptyAndIsKeptAsideByTheFirstChange)
 {
-    for (const std::string& text :
-         {std::string(R"({"a": 1, "b")"), std::string("[1]"), std::string(R"({"a": 1, "b": 0.5})"),
-          std::string(R"({"a": 99999999999})"), std::string(200'000, '[')})
+    const std::string texts[] = {R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": 0.5})", R"({"a": 99999999999})",
+                                 std::string(200'000, '[')};
+    for (int i = 0; i < std::ssize(texts); ++i)
     {
-        ReplaceFile(Path, text);
+        ReplaceFile(Path, texts[i]);
         Output.str("");
-        EXPECT_FALSE(Preferences(Path, Console).HasKey("a")) << text.substr(0, 30);
+        Preferences preferences(Path, Console);
+        EXPECT_FALSE(preferences.HasKey("a")) << texts[i].substr(0, 30);
         EXPECT_THAT(Output.str(), HasSubstr("damaged"));
+
+        preferences.SetInt("c", i);
+        const std::string aside = Path + ".unreadable" + (i == 0 ? "" : '.' + std::to_string(i + 1));
+        EXPECT_EQ(ReadFile(aside, 1 << 20), texts[i]);
+        EXPECT_EQ(Preferences(Path, Console).GetInt("c", -1), i);
     }
 }
 

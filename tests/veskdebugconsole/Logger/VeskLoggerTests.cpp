@@ -1,12 +1,17 @@
 #include "veskdebugconsole/Logger/VeskLogger.h"
+#include "veskdebugconsole/Logger/VeskLoggerLinkFile.h"
 
 #include "engine/storage/Files.h"
 #include "support/FrameLoop.h"
 #include "support/TempFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace VeskDebugConsole
@@ -20,6 +25,31 @@ using testing::MatchesRegex;
 
 BOOST_DEFINE_ENUM_CLASS(ETag, Shop, Van)
 BOOST_DEFINE_ENUM_CLASS(EOtherTag, Web)
+
+// Lets a file grow by only a few bytes more, as a disk that fills up would: the write that crosses the limit is cut
+// short, and the next one fails.
+class FullDisk
+{
+public:
+    FullDisk(const std::string& path, std::size_t room) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &_oldLimit);
+        rlimit limit = _oldLimit;
+        limit.rlim_cur = std::filesystem::file_size(path) + room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &_oldLimit);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    void (*_oldHandler)(int);
+    rlimit _oldLimit{};
+};
 
 struct Logging : testing::Test, Testing::FrameLoop
 {
@@ -133,6 +163,72 @@ TEST_F(Logging, AFailingAppendIsReportedOnceAndLosesNoLine)
     EXPECT_THAT(File(), HasSubstr("kept"));
 }
 
+TEST_F(Logging, AnAppendThatFailsPartWayPutsNoLineInTwiceOrInHalves)
+{
+    Start({.IsWriteIntoFile = true});
+    VeskLogger::Info(ETag::Van, "one");
+    VeskLogger::SaveToFile();
+    const std::string before = File();
+
+    VeskLogger::Info(ETag::Van, "two, which is longer than the room left");
+    {
+        const FullDisk full(Folder / "logs.txt", 10);
+        VeskLogger::SaveToFile();
+    }
+    EXPECT_EQ(File(), before);
+
+    VeskLogger::SaveToFile();
+    const std::string after = File();
+    ASSERT_THAT(after, testing::StartsWith(before));
+    EXPECT_THAT(after.substr(before.size()),
+                MatchesRegex("\\[..:..:..\\]\\[info\\]\\[Van\\] two, which is longer than the room left\n"));
+}
+
+TEST_F(Logging, ADiskThatRefusesTheLogCostsOnlyItsOldestLinesAndTheFileSaysHowMany)
+{
+    constexpr int LINES = 3000;
+    const std::string padding(1000, '.');
+    std::filesystem::create_directory(Folder / "logs.txt");
+    Start({.IsWriteIntoFile = true});
+    for (int i = 0; i < LINES; ++i)
+    {
+        VeskLogger::Info(ETag::Van, std::to_string(i) + padding);
+        VeskLogger::SaveToFile();
+    }
+
+    std::filesystem::remove(Folder / "logs.txt");
+    VeskLogger::SaveToFile();
+    VeskLogger::Info(ETag::Van, "later");
+    VeskLogger::SaveToFile();
+
+    std::vector<std::string> lines;
+    std::istringstream file(File());
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    // The buffer, the note and the last line.
+    EXPECT_LE(file.str().size(), VeskLoggerLinkFile::MAX_BUFFER_SIZE + 100);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "---new session---");
+
+    // The lines that are left are the newest, in their order.
+    const int kept = static_cast<int>(lines.size()) - 4;
+    EXPECT_EQ(lines[2], fmt::format("---{} lines dropped---", LINES - kept));
+    for (int i = 0; i < kept; ++i)
+        EXPECT_THAT(lines[3 + i], testing::EndsWith("] " + std::to_string(LINES - kept + i) + padding));
+    EXPECT_THAT(lines.back(), testing::EndsWith("] later"));
+}
+
+TEST_F(Logging, OutsideTextCanNeitherBreakALineNorSteerATerminal)
+{
+    Start({.IsWriteIntoFile = true});
+    VeskLogger::Info(ETag::Van, "a\nforged\r\x1B[2J\t\x7F\u009B\x01 Ответ ✓ \\n");
+    VeskLogger::SaveToFile();
+
+    const std::string shown = R"(a\nforged\r\x1B[2J\t\x7F\u009B\x01 Ответ ✓ \n)";
+    EXPECT_EQ(Output.str(), "[Info][Van] " + shown + '\n');
+    EXPECT_THAT(File(), testing::EndsWith("[info][Van] " + shown + '\n'));
+}
+
 TEST_F(Logging, ACustomLinkKeepsItemsWhileItHasNoListener)
 {
     std::vector<std::string> got;
@@ -148,6 +244,20 @@ TEST_F(Logging, ACustomLinkKeepsItemsWhileItHasNoListener)
     got.clear();
     VeskLogger::SetCustomListener(1, listener);
     EXPECT_THAT(got, ElementsAre("held"));
+
+    // A listener that throws keeps what it did not get for the next one.
+    VeskLogger::SetCustomListener(1, {});
+    for (const char* msg : {"a", "b", "c", "d"})
+        VeskLogger::Info(ETag::Van, msg);
+    EXPECT_THROW(VeskLogger::SetCustomListener(1,
+                                               [&](const LogItem& item) {
+                                                   if (item.Msg == "b")
+                                                       throw std::runtime_error("broken");
+                                                   got.push_back(item.Msg);
+                                               }),
+                 std::runtime_error);
+    VeskLogger::SetCustomListener(1, listener);
+    EXPECT_THAT(got, ElementsAre("held", "a", "c", "d"));
     EXPECT_THROW(VeskLogger::SetCustomListener(2, listener), std::out_of_range);
     EXPECT_THROW(VeskLogger::SetCustomListener(-1, listener), std::out_of_range);
 }
