@@ -7,6 +7,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -86,7 +87,12 @@ T ReadPlain(const Cbor::Value& value, const char* name)
     else if constexpr (std::same_as<T, std::string>)
         Expect(value.is_string(), name, "a text");
     else if constexpr (std::same_as<T, int>)
-        Expect(value.is_number_integer() && isInRange(Limits::min(), Limits::max()), name, "a 32-bit integer");
+    {
+        // A field that older versions kept as a float may hold a whole number in that form.
+        const bool isWhole =
+            value.is_number_integer() || (value.is_number() && std::trunc(value.get<double>()) == value.get<double>());
+        Expect(isWhole && isInRange(Limits::min(), Limits::max()), name, "a 32-bit integer");
+    }
     else
         Expect(value.is_number() && isInRange(Limits::lowest(), Limits::max()), name, "a finite number");
     return value.get<T>();

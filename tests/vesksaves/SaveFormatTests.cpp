@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -91,6 +92,12 @@ TEST(SaveFormat, GivesMissingFieldsTheirDefaultsAndIgnoresUnknownOnes)
               (Car{.Km = 7, .Fuel = 3, .Wheels = {{.IsFlat = true}}}));
 }
 
+TEST(SaveFormat, ReadsAWholeNumberStoredAsAFloatIntoAnInteger)
+{
+    EXPECT_EQ(Format::Decode(FromJson(R"({"Km":16777217.0})")), Car{.Km = 16777217});
+    EXPECT_EQ(Format::Decode(FromJson(R"({"Km":-2147483648.0})")), Car{.Km = INT_MIN});
+}
+
 TEST(SaveFormat, ReadsIndefiniteLengths)
 {
     EXPECT_EQ(Format::Decode("\xBF\x7F\x61K\x61m\xFF\x05\xFF"), Car{.Km = 5});
@@ -103,6 +110,7 @@ TEST(SaveFormat, RefusesBadBytesAndSaysWhy)
         {FromJson(R"({"Km":1.5})"), "Km: expected a 32-bit integer"},
         {FromJson(R"({"Km":2147483648})"), "Km: expected a 32-bit integer"},
         {FromJson(R"({"Km":-2147483649})"), "Km: expected a 32-bit integer"},
+        {FromJson(R"({"Km":2147483648.0})"), "Km: expected a 32-bit integer"},
         {FromJson(R"({"Fuel":1e39})"), "Fuel: expected a finite number"},
         {"\xA1\x64"
          "Fuel\xF9\x7E\x00"s,

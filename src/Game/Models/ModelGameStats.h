@@ -8,12 +8,12 @@
 
 namespace Game::inline Models
 {
-// The time played and the first steps already reported.
+// The time played, in whole seconds, and the first steps already reported. Older saves hold the seconds as floats.
 struct ModelGameStats
 {
-    float SecsInGameFromInstall = 0;
-    float SecsInRealFromInstall = 0;
-    float SecsInGameFromAreaChange = 0;
+    int SecsInGameFromInstall = 0;
+    int SecsInRealFromInstall = 0;
+    int SecsInGameFromAreaChange = 0;
     std::set<EGameStatsFirstStep> CompletedFirstSteps;
 
     bool operator==(const ModelGameStats&) const = default;

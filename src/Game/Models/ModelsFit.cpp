@@ -147,11 +147,10 @@ private:
 
 void FitStats(ModelGameStats& stats, ModelRepairs& repairs)
 {
-    // Decades of play, and few enough minutes for the reports to count them in an int.
-    constexpr float MAX_SECS = 1e9f;
-    repairs.Clamp(stats.SecsInGameFromInstall, 0.0f, MAX_SECS, "SecsInGameFromInstall");
-    repairs.Clamp(stats.SecsInRealFromInstall, 0.0f, MAX_SECS, "SecsInRealFromInstall");
-    repairs.Clamp(stats.SecsInGameFromAreaChange, 0.0f, MAX_SECS, "SecsInGameFromAreaChange");
+    // Any count is one that play can reach, as the counters saturate.
+    repairs.Clamp(stats.SecsInGameFromInstall, 0, MAX_COUNT, "SecsInGameFromInstall");
+    repairs.Clamp(stats.SecsInRealFromInstall, 0, MAX_COUNT, "SecsInRealFromInstall");
+    repairs.Clamp(stats.SecsInGameFromAreaChange, 0, MAX_COUNT, "SecsInGameFromAreaChange");
 }
 
 // The previous versions go into the log and the launch reports.

@@ -22,6 +22,15 @@ inline int ToInt(float value)
     return value <= -LIMIT ? std::numeric_limits<int>::min() : static_cast<int>(value);
 }
 
+inline int AddSaturated(int value, int delta)
+{
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    if (delta > 0 && value > MAX - delta)
+        return MAX;
+    return delta < 0 && value < MIN - delta ? MIN : value + delta;
+}
+
 // Halves go to the even neighbour.
 inline int RoundToInt(float value)
 {

@@ -73,6 +73,7 @@ TEST_F(FittingASave, LeavesWhatPlayCanProduceAndUnknownIdsAlone)
     State.Upgrades.IdToLvl.Add("retired", -1);
     State.Techs.IdToLvl.Add("retired", 99);
     State.Mh = State.Storage.DetailIdToCount.At("tyre") = INT_MAX;
+    Save.Stats.SecsInGameFromInstall = INT_MAX;
     const ModelsCtx before = Save;
 
     EXPECT_THAT(Fit(Save), IsEmpty());
@@ -93,6 +94,8 @@ TEST_F(FittingASave, ClampsLevelsAndCounts)
                                 {State.Orders.ActiveOrders.back().DetailsCounts[0], 9, 8},
                                 {State.Orders.NextOrderId, 9, 10},
                                 {State.Orders.NextOrderId, -1, 10},
+                                {Save.Stats.SecsInGameFromAreaChange, -1, 0},
+                                {Save.Stats.SecsInRealFromInstall, INT_MIN, 0},
                             });
 }
 
@@ -115,8 +118,6 @@ TEST_F(FittingASave, ClampsMoneyNeedsAndTimers)
                                   {repairing.RepairSecsLeft, 0, 1},
                                   {repairing.RepairSecsLeft, 1e9f, 6},
                                   {repairing.RepairDuration, 0, 2},
-                                  {Save.Stats.SecsInGameFromAreaChange, -1, 0},
-                                  {Save.Stats.SecsInGameFromInstall, 3e38f, 1e9f},
                               });
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 namespace Game::inline Features::inline Analytics
 {
-inline int ToWholeMinutes(float secs)
+inline int ToWholeMinutes(int secs)
 {
-    return Engine::ToInt(secs / 60);
+    return secs / 60;
 }
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Contexts/ICtxForServices.h"
 #include "Game/Models/ModelsCtx.h"
+#include "engine/core/Math.h"
 
 namespace Game::inline Features::inline GameStats
 {
@@ -10,10 +11,15 @@ void GameStatsService::InitImpl(Vesk::IVeskServicesInitData& initData, Vesk::IVe
     _model = &ICtxForServices::From(initData).Models().Stats;
 }
 
-void GameStatsService::AddInGameSecs(float secs)
+void GameStatsService::AddInGameSecs(int secs)
 {
-    _model->SecsInGameFromInstall += secs;
-    _model->SecsInRealFromInstall += secs;
-    _model->SecsInGameFromAreaChange += secs;
+    for (int* counter :
+         {&_model->SecsInGameFromInstall, &_model->SecsInRealFromInstall, &_model->SecsInGameFromAreaChange})
+        *counter = Engine::AddSaturated(*counter, secs);
+}
+
+void GameStatsService::AddOfflineSecs(int secs)
+{
+    _model->SecsInRealFromInstall = Engine::AddSaturated(_model->SecsInRealFromInstall, secs);
 }
 }

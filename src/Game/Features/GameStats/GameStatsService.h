@@ -9,12 +9,13 @@ namespace Game::inline Features::inline GameStats
 class GameStatsService final : public Vesk::VeskServiceBase
 {
 public:
-    float SecsInGameFromInstall() const { return _model->SecsInGameFromInstall; }
-    float SecsInRealFromInstall() const { return _model->SecsInRealFromInstall; }
-    float SecsInGameFromAreaChange() const { return _model->SecsInGameFromAreaChange; }
+    int SecsInGameFromInstall() const { return _model->SecsInGameFromInstall; }
+    int SecsInRealFromInstall() const { return _model->SecsInRealFromInstall; }
+    int SecsInGameFromAreaChange() const { return _model->SecsInGameFromAreaChange; }
 
-    void AddInGameSecs(float secs);
-    void AddOfflineSecs(float secs) { _model->SecsInRealFromInstall += secs; }
+    // Both saturate.
+    void AddInGameSecs(int secs);
+    void AddOfflineSecs(int secs);
     void ResetSecsInGameFromAreaChange() { _model->SecsInGameFromAreaChange = 0; }
 
     // True only the first time in a saved game.

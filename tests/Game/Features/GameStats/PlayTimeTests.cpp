@@ -10,7 +10,7 @@ using testing::ElementsAre;
 class PlayTimeTest : public SimulationTest
 {
 protected:
-    std::vector<float> Counters() const
+    std::vector<int> Counters() const
     {
         const auto& stats = Service<GameStatsService>();
         return {stats.SecsInGameFromInstall(), stats.SecsInRealFromInstall(), stats.SecsInGameFromAreaChange()};
@@ -36,6 +36,17 @@ TEST_F(PlayTimeTest, ItGrowsByWholeSecondsOfGameTimeAndByAtMostOneInAFrame)
 
     Service<GameStatsService>().AddOfflineSecs(60);
     EXPECT_THAT(Counters(), ElementsAre(2, 62, 2));
+}
+
+// Beyond 2^24 seconds, about 194 days, a float would no longer grow by one.
+TEST_F(PlayTimeTest, ItKeepsGrowingByOneAfterMonthsOfPlay)
+{
+    constexpr int MONTHS = 1 << 24;
+    ModelsCtx save = SaveAt({});
+    save.Stats = {.SecsInGameFromInstall = MONTHS, .SecsInRealFromInstall = MONTHS, .SecsInGameFromAreaChange = MONTHS};
+    Start(save);
+    Pass(2.5f);
+    EXPECT_THAT(Counters(), ElementsAre(MONTHS + 2, MONTHS + 2, MONTHS + 2));
 }
 }
 }

@@ -21,6 +21,6 @@ void GameStatsTimeSystem::Run()
         return;
 
     _timerInGameFromInstall = INTERVAL;
-    _gameStatsService->AddInGameSecs(INTERVAL);
+    _gameStatsService->AddInGameSecs(1);
 }
 }
