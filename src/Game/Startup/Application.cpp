@@ -22,7 +22,7 @@ Application::Application(const Engine::Host& host, TamrelModules::HostServices s
                            .DataFolder = host.DataFolder,
                            .GameVersion = gameVersion,
                            .Ctx = *_ctx,
-                           .QaSetup = game.Add<QaSetup>(*_ctx),
+                           .QaSetup = game.Add<QaSetup>(*_ctx, scene.BugCatcher),
                            .LoadingSplash = scene.LoadingSplash,
                            .PrivacySplash = scene.PrivacySplash,
                            .BugCatcher = scene.BugCatcher});

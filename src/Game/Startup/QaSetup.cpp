@@ -3,6 +3,7 @@
 #include "Game/Features/FastOffers/FastOffersService.h"
 #include "Game/Features/Money/MoneyEvents.h"
 #include "Game/Features/Money/MoneyService.h"
+#include "Game/Globals/Debugging/BugCatcher.h"
 #include "Game/Startup/GameCtx.h"
 #include "Game/Startup/VeskCtx.h"
 #include "engine/core/Time.h"
@@ -52,12 +53,12 @@ void QaSetup::CreateNextFastOffer()
 
 void QaSetup::ChangeTimeScale(float scale)
 {
-    if (IsGameRunning())
+    if (!_bugCatcher.IsShown())
         GetFacilities().Time.SetScale(scale);
 }
 
 bool QaSetup::IsGameRunning() const
 {
-    return _ctx.Vesk().ActiveFeaturesGroupId().has_value();
+    return _ctx.Vesk().ActiveFeaturesGroupId().has_value() && !_bugCatcher.IsShown();
 }
 }

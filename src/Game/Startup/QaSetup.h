@@ -2,18 +2,32 @@
 
 #include "engine/scene/Component.h"
 
-namespace Game::inline Contexts
+namespace Game
+{
+inline namespace Contexts
 {
 class GameCtx;
+}
+inline namespace Globals
+{
+inline namespace Debugging
+{
+class BugCatcher;
+}
+}
 }
 
 namespace Game::inline Startup
 {
-// Adds the testers' cheats to the debug console. They do nothing until the game runs.
+// Adds the testers' cheats to the debug console. Those for money and offers wait until the game runs, and none acts
+// on the crash screen.
 class QaSetup final : public Engine::Component
 {
 public:
-    QaSetup(Engine::Node& node, GameCtx& ctx) : Component(node), _ctx(ctx) {}
+    QaSetup(Engine::Node& node, GameCtx& ctx, const BugCatcher& bugCatcher)
+        : Component(node), _ctx(ctx), _bugCatcher(bugCatcher)
+    {
+    }
 
     void Setup();
 
@@ -27,5 +41,6 @@ private:
     bool IsGameRunning() const;
 
     GameCtx& _ctx;
+    const BugCatcher& _bugCatcher;
 };
 }

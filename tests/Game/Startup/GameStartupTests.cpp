@@ -230,7 +230,8 @@ TEST_F(StartUp, TheCrashScreenShowsOnlyTheFirstExceptionAndTheFrozenGameIsStillS
     EXPECT_THAT(Read("logs.txt"), AllOf(HasSubstr("first <allcaps>"), Not(HasSubstr("second"))));
 }
 
-TEST_F(StartUp, TheQaKeysActOnlyInQaAndOnlyOnceTheGameRuns)
+// The time keys need no game, only a game that has not crashed.
+TEST_F(StartUp, TheQaKeysActOnlyInQaAndOnlyUntilTheCrashScreenShows)
 {
     const auto press = [this](Engine::EKey key) {
         Facilities().Input.QueueKey(key);
@@ -241,6 +242,8 @@ TEST_F(StartUp, TheQaKeysActOnlyInQaAndOnlyOnceTheGameRuns)
     press(Engine::EKey::M);
     press(Engine::EKey::F);
     press(Engine::EKey::Alpha5);
+    EXPECT_EQ(Facilities().Time.Scale(), 5);
+    press(Engine::EKey::Alpha1);
     EXPECT_EQ(Facilities().Time.Scale(), 1);
 
     Tap("Accept");
@@ -253,6 +256,15 @@ TEST_F(StartUp, TheQaKeysActOnlyInQaAndOnlyOnceTheGameRuns)
     EXPECT_NEAR(Service<FastOffersService>().SecsBeforeNextOffer(), 0.1f, 0.02f);
     press(Engine::EKey::Alpha5);
     EXPECT_EQ(Facilities().Time.Scale(), 5);
+
+    Throw("broken");
+    const float secsBeforeOffer = Service<FastOffersService>().SecsBeforeNextOffer();
+    for (const Engine::EKey key : {Engine::EKey::M, Engine::EKey::F, Engine::EKey::Alpha1, Engine::EKey::Alpha5})
+        press(key);
+    EXPECT_EQ(Model().Ms, 1000);
+    EXPECT_EQ(Model().Mh, 200);
+    EXPECT_EQ(Service<FastOffersService>().SecsBeforeNextOffer(), secsBeforeOffer);
+    EXPECT_EQ(Facilities().Time.Scale(), 0);
 
     Settings.GameSettings.IsQA = false;
     Restart();

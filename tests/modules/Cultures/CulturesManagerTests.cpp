@@ -70,6 +70,7 @@ TEST_F(CultureDetection, TheLanguageFollowsTheDeviceUntilOneIsForced)
     EXPECT_EQ(Detect(), "us/pt");
 }
 
+// Either way the wait never ends, so nothing is decided or stored.
 TEST_F(CultureDetection, TheManagerAndItsWaiterMayGoInEitherOrder)
 {
     Http.AnswerAll(200, R"({"country": "BR"})");
@@ -77,15 +78,22 @@ TEST_F(CultureDetection, TheManagerAndItsWaiterMayGoInEitherOrder)
     {
         std::optional<CulturesManager> manager(ForDetection());
         manager->BeginDetection(3);
-        auto waiting = manager->WaitDetectionEndAsync();
+        bool isResumed = false;
+        auto waiting = [](CulturesManager& manager, bool& isResumed) -> Engine::Task<> {
+            co_await manager.WaitDetectionEndAsync();
+            isResumed = true;
+        }(*manager, isResumed);
         if (isManagerFirst)
             manager.reset();
         else
             waiting.Cancel();
         Pass(1);
-        EXPECT_FALSE(waiting.IsDone());
+
+        EXPECT_FALSE(isResumed) << isManagerFirst;
+        EXPECT_EQ(manager ? manager->Country() + manager->Lang() : "", "") << isManagerFirst;
+        EXPECT_FALSE(Preferences.HasKey(CulturesManager::PP_COUNTRY_KEY)) << isManagerFirst;
+        EXPECT_FALSE(Preferences.HasKey(CulturesManager::PP_CURRENT_LANG_KEY)) << isManagerFirst;
     }
-    EXPECT_FALSE(Preferences.HasKey("tamrel_modules_country"));
 }
 
 TEST_F(CultureDetection, NumbersAreWrittenWithAPointWhateverTheProcessUsedBefore)

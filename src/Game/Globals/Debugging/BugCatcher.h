@@ -33,6 +33,8 @@ public:
 
     void ShowException(const std::string& info, const std::string& message, const std::string& stack);
 
+    bool IsShown() const { return _isShown; }
+
 private:
     void LogCallback(const Engine::LogMessage& message);
     void OnDestroy() override;
