@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-// Whole-file operations. Each failure is a std::system_error that names the path.
+// Whole-file operations. A failure of the disk is a std::system_error that names the path.
 namespace Engine
 {
 // The steps of a safe write, apart so that a test can make any of them fail.
